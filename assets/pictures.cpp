@@ -1,0 +1,99 @@
+#include "assets/pictures.h"
+
+#include <QHash>
+#include <QResource>
+#include <turbojpeg.h>
+
+#include <array>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array kCatalogue{
+#define PICTURE(name, id, width, height, format) \
+    PictureInfo{Asset::name, id, width, height, PictureFormat::format},
+#include "assets/catalogue.def"
+#undef PICTURE
+};
+
+struct TjHandle
+{
+    tjhandle handle = tjInitDecompress();
+    ~TjHandle()
+    {
+        if (handle)
+            tjDestroy(handle);
+    }
+};
+
+} // namespace
+
+std::span<const PictureInfo> pictureCatalogue()
+{
+    return kCatalogue;
+}
+
+const PictureInfo *pictureInfo(Asset asset)
+{
+    for (const auto &info : kCatalogue)
+        if (info.asset == asset)
+            return &info;
+    return nullptr;
+}
+
+QByteArrayView pictureBytes(Asset asset)
+{
+    const PictureInfo *info = pictureInfo(asset);
+    if (!info)
+        return {};
+    const QString path = u":/assets/"_s + QString::fromLatin1(info->id)
+                         + (info->format == PictureFormat::Bmp ? u".bmp"_s : u".jpg"_s);
+    // Pictures are stored without compression, so the resource's bytes are usable in place.
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArrayView(resource.data(), resource.size());
+}
+
+QImage decodeJpeg(QByteArrayView data)
+{
+    if (data.isEmpty())
+        return {};
+    TjHandle tj;
+    if (!tj.handle)
+        return {};
+    auto *bytes = reinterpret_cast<unsigned char *>(const_cast<char *>(data.data()));
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+    if (tjDecompressHeader3(tj.handle, bytes, static_cast<unsigned long>(data.size()), &width,
+                            &height, &subsampling, &colourspace)
+        != 0)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    // BGRX in memory is exactly QImage's RGB32 on a little-endian machine.
+    if (tjDecompress2(tj.handle, bytes, static_cast<unsigned long>(data.size()), image.bits(),
+                      width, static_cast<int>(image.bytesPerLine()), height, TJPF_BGRX, 0)
+        != 0)
+        return {};
+    return image;
+}
+
+const QImage &picture(Asset asset)
+{
+    static QHash<Asset, QImage> decoded;
+    static const QImage none;
+    const PictureInfo *info = pictureInfo(asset);
+    if (!info)
+        return none;
+    auto it = decoded.constFind(asset);
+    if (it != decoded.constEnd())
+        return *it;
+    const QByteArrayView bytes = pictureBytes(asset);
+    QImage image = info->format == PictureFormat::Bmp
+                       ? QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32)
+                       : decodeJpeg(bytes);
+    return *decoded.insert(asset, image);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+#include <span>
+
+enum class Asset {
+    None,
+#define PICTURE(name, id, width, height, format) name,
+#include "assets/catalogue.def"
+#undef PICTURE
+};
+
+enum class PictureFormat { Jpeg, ProgressiveJpeg, Bmp };
+
+struct PictureInfo
+{
+    Asset asset;
+    const char *id;
+    int width;
+    int height;
+    PictureFormat format;
+};
+
+// The catalogue in declaration order, without Asset::None.
+std::span<const PictureInfo> pictureCatalogue();
+const PictureInfo *pictureInfo(Asset asset);
+
+// The encoded bytes built into the program (empty when the picture is missing).
+QByteArrayView pictureBytes(Asset asset);
+
+// Decoded on first use and kept for the rest of the run; every box that shows the picture
+// shares this one image. A null image for Asset::None or an undecodable picture.
+const QImage &picture(Asset asset);
+
+// JPEG (baseline or progressive) through libturbojpeg; a null image on any error.
+QImage decodeJpeg(QByteArrayView data);

@@ -1,0 +1,68 @@
+#include "frame/application.h"
+
+#include "frame/textstyle.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
+
+using namespace Qt::StringLiterals;
+
+TApplication Application;
+
+namespace {
+// The program takes no arguments: Qt gets only a program name.
+int fakeArgc = 1;
+char fakeName[] = "zummarit";
+char *fakeArgv[] = {fakeName, nullptr};
+} // namespace
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+}
+
+void TApplication::Initialize()
+{
+    if (!QCoreApplication::instance())
+        m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+    // Pages are tool windows, which never end the program; the main window's close does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    textstyle::registerFonts();
+    QIcon icon;
+    QDirIterator it(u":/icon"_s, QDir::Files);
+    while (it.hasNext())
+        icon.addFile(it.next());
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+void TApplication::adopt(TForm *form)
+{
+    m_forms.append(form);
+    if (!m_main) {
+        m_main = form;
+        form->makeMainWindow();
+    }
+}
+
+int TApplication::Run()
+{
+    if (!m_main)
+        return 0;
+    m_main->Show();
+    const int code = QApplication::exec();
+    DestroyForms();
+    return code;
+}
+
+void TApplication::DestroyForms()
+{
+    const QList<TForm *> forms = std::exchange(m_forms, {});
+    m_main = nullptr;
+    for (auto it = forms.crbegin(); it != forms.crend(); ++it)
+        delete *it;
+    m_app.reset();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "frame/form.h"
+
+#include <QList>
+#include <memory>
+
+class QApplication;
+
+// The application object the pages' start-up expects: Initialize, CreateForm (the first
+// form created becomes the main window), Run.
+class TApplication final
+{
+public:
+    TApplication();
+    ~TApplication();
+
+    // Reads no argument, variable or setting of its own.
+    void Initialize();
+
+    template <class T>
+    void CreateForm(T *&reference)
+    {
+        reference = new T();
+        adopt(reference);
+    }
+
+    // Shows the main window and processes events until it is closed; then destroys every
+    // window. Returns the exit code.
+    int Run();
+
+    TForm *MainForm() const { return m_main; }
+    const QList<TForm *> &Forms() const { return m_forms; }
+    // Destroys every window (Run does it when the main window closes).
+    void DestroyForms();
+
+private:
+    void adopt(TForm *form);
+
+    std::unique_ptr<QApplication> m_app;
+    QList<TForm *> m_forms;
+    TForm *m_main = nullptr;
+};
+
+extern TApplication Application;

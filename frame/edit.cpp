@@ -1,0 +1,41 @@
+#include "frame/edit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QLineEdit::textChanged, this, &TEdit::changed);
+    restyle();
+}
+
+void TEdit::setNavy(bool navy)
+{
+    m_navy = navy;
+    restyle();
+}
+
+void TEdit::setTextStyle(TextStyle style)
+{
+    m_style = style;
+    restyle();
+}
+
+void TEdit::restyle()
+{
+    setFont(textstyle::font(m_style));
+    QPalette p = palette();
+    p.setColor(QPalette::Text, textstyle::colour(m_style, m_navy));
+    setPalette(p);
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Qt has already moved the focus when this arrives: a switch to another window leaves
+    // the field as its window's focus widget, so only a move inside the window counts.
+    const QWidget *next = QApplication::focusWidget();
+    if (next && next != this && next->window() == window())
+        emit exited();
+}

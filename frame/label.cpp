@@ -1,0 +1,87 @@
+#include "frame/label.h"
+
+#include <QFontMetrics>
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent)
+{
+    // Never rich text: listings hold "<" and "&" that must show as typed.
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(false);
+    restyle();
+}
+
+void TLabel::setText(const QString &text)
+{
+    QLabel::setText(text);
+    fit();
+}
+
+void TLabel::setGeometry(const QRect &rect)
+{
+    m_declaredSize = rect.size();
+    QLabel::setGeometry(rect);
+    fit();
+}
+
+void TLabel::setTextStyle(TextStyle style)
+{
+    m_style = style;
+    if (style == TextStyle::Heading) {
+        // The chapter heading spans its band with the text centred.
+        m_autoSize = false;
+        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    restyle();
+}
+
+void TLabel::setNavy(bool navy)
+{
+    m_navy = navy;
+    restyle();
+}
+
+void TLabel::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    fit();
+}
+
+void TLabel::setOpaque(bool opaque)
+{
+    m_opaque = opaque;
+    setAutoFillBackground(opaque);
+    restyle();
+}
+
+void TLabel::restyle()
+{
+    setFont(textstyle::font(m_style));
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, textstyle::colour(m_style, m_navy));
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    fit();
+}
+
+void TLabel::fit()
+{
+    if (!m_autoSize) {
+        resize(m_declaredSize);
+        return;
+    }
+    const QString t = text();
+    if (t.isEmpty()) {
+        resize(1, 1);
+        return;
+    }
+    const QFontMetrics fm(font());
+    const QStringList lines = t.split(u'\n');
+    int width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, fm.horizontalAdvance(line));
+    resize(std::max(width, 1), fm.height() + (lines.size() - 1) * fm.lineSpacing());
+}

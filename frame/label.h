@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frame/textstyle.h"
+
+#include <QLabel>
+
+// A text of a page: no background of its own, plain text with explicit line breaks only,
+// sized to its text from its top-left corner (1 x 1 while empty) unless autoSize is off.
+class TLabel final : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(TextStyle textStyle READ textStyle WRITE setTextStyle)
+    Q_PROPERTY(bool navy READ navy WRITE setNavy)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool opaque READ opaque WRITE setOpaque)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    // The declared box; a self-sizing label keeps only its top-left corner.
+    void setGeometry(const QRect &rect);
+    TextStyle textStyle() const { return m_style; }
+    void setTextStyle(TextStyle style);
+    bool navy() const { return m_navy; }
+    void setNavy(bool navy);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+    bool opaque() const { return m_opaque; }
+    void setOpaque(bool opaque);
+
+private:
+    void restyle();
+    void fit();
+
+    TextStyle m_style = TextStyle::Prose;
+    bool m_navy = false;
+    bool m_autoSize = true;
+    QSize m_declaredSize{1, 1};
+    bool m_opaque = false;
+};

@@ -1,0 +1,106 @@
+#include "frame/radiogroup.h"
+
+#include "frame/textstyle.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+TRadioGroup::TRadioGroup(QWidget *parent) : QFrame(parent), m_group(new QButtonGroup(this))
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setFocusPolicy(Qt::NoFocus);
+    m_group->setExclusive(true);
+    // idToggled(id, true) arrives once per real change of the choice, never on a re-click.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (!checked)
+            return;
+        updateTabStop();
+        emit clicked();
+    });
+}
+
+void TRadioGroup::setItems(const QStringList &items)
+{
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    m_items = items;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items.at(i), this);
+        button->setObjectName(QStringLiteral("Item%1").arg(i));
+        button->setFont(textstyle::font(TextStyle::Choice));
+        button->installEventFilter(this);
+        m_group->addButton(button, i);
+        m_buttons.append(button);
+    }
+    // Keep the group's place in the window's tab order: the items follow the frame itself.
+    QWidget *previous = this;
+    for (QRadioButton *button : m_buttons) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    layoutItems();
+    updateTabStop();
+}
+
+int TRadioGroup::itemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < m_buttons.size())
+        m_buttons.at(index)->setChecked(true);
+}
+
+void TRadioGroup::updateTabStop()
+{
+    const int chosen = itemIndex();
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const bool stop = chosen >= 0 ? i == chosen : i == 0;
+        m_buttons.at(i)->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right)
+        step = 1;
+    else if (key == Qt::Key_Up || key == Qt::Key_Left)
+        step = -1;
+    const int from = m_buttons.indexOf(static_cast<QRadioButton *>(watched));
+    if (step == 0 || from < 0 || m_buttons.isEmpty())
+        return QFrame::eventFilter(watched, event);
+    // Arrow keys move the choice itself, wrapping round, as a native choice group does.
+    const int to = (from + step + m_buttons.size()) % m_buttons.size();
+    m_buttons.at(to)->setChecked(true);
+    m_buttons.at(to)->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    layoutItems();
+}
+
+void TRadioGroup::layoutItems()
+{
+    // Items share the inner height evenly, one per line, as in a classic radio group.
+    const int n = static_cast<int>(m_buttons.size());
+    if (n == 0)
+        return;
+    const QRect inner = contentsRect().adjusted(6, 2, -2, -2);
+    for (int i = 0; i < n; ++i) {
+        const int top = inner.top() + inner.height() * i / n;
+        const int bottom = inner.top() + inner.height() * (i + 1) / n;
+        QRadioButton *b = m_buttons.at(i);
+        const int h = b->sizeHint().height();
+        b->setGeometry(inner.left(), top + (bottom - top - h) / 2, inner.width(), h);
+    }
+}

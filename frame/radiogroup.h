@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A choice group without a caption: one tab stop (the chosen item, or the first while none
+// is chosen), arrow keys that move the choice, itemIndex() -1 while nothing is chosen, and
+// clicked() only when the choice changes, by mouse or keyboard.
+class TRadioGroup final : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+
+public:
+    explicit TRadioGroup(QWidget *parent = nullptr);
+
+    QStringList items() const { return m_items; }
+    void setItems(const QStringList &items);
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutItems();
+    void updateTabStop();
+
+    QStringList m_items;
+    QList<QRadioButton *> m_buttons;
+    QButtonGroup *m_group;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm34;
+}
+
+class TForm34 final : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm34(QWidget *parent = nullptr);
+    ~TForm34() override;
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    std::unique_ptr<Ui::TForm34> ui;
+};
+
+extern TForm34 *Form34;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm35;
+}
+
+class TForm35 final : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm35(QWidget *parent = nullptr);
+    ~TForm35() override;
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    std::unique_ptr<Ui::TForm35> ui;
+};
+
+extern TForm35 *Form35;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm36;
+}
+
+class TForm36 final : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm36(QWidget *parent = nullptr);
+    ~TForm36() override;
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    std::unique_ptr<Ui::TForm36> ui;
+};
+
+extern TForm36 *Form36;

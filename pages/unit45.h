@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm45;
+}
+
+class TForm45 final : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm45(QWidget *parent = nullptr);
+    ~TForm45() override;
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    std::unique_ptr<Ui::TForm45> ui;
+};
+
+extern TForm45 *Form45;

@@ -1,0 +1,20 @@
+#include "pages/unit48.h"
+#include "ui_unit48.h"
+
+#include "pages/unit49.h"
+
+TForm48 *Form48 = nullptr;
+
+TForm48::TForm48(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm48>())
+{
+    ui->setupUi(this);
+    declared();
+}
+
+TForm48::~TForm48() = default;
+
+void TForm48::Button2Click()
+{
+    Hide();
+    Form49->Show();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm5;
+}
+
+class TForm5 final : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm5(QWidget *parent = nullptr);
+    ~TForm5() override;
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    std::unique_ptr<Ui::TForm5> ui;
+};
+
+extern TForm5 *Form5;

@@ -1,0 +1,20 @@
+#include "pages/unit8.h"
+#include "ui_unit8.h"
+
+#include "pages/unit9.h"
+
+TForm8 *Form8 = nullptr;
+
+TForm8::TForm8(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm8>())
+{
+    ui->setupUi(this);
+    declared();
+}
+
+TForm8::~TForm8() = default;
+
+void TForm8::Button2Click()
+{
+    Hide();
+    Form9->Show();
+}
