@@ -1,0 +1,81 @@
+#include "tests/support/book.h"
+
+#include "app/registry.h"
+#include "frame/application.h"
+#include "frame/edit.h"
+#include "frame/radiogroup.h"
+
+#include <QApplication>
+#include <QRadioButton>
+
+namespace book {
+
+void start()
+{
+    if (!Application.Forms().isEmpty())
+        return;
+    QApplication::setCursorFlashTime(0);
+    Application.Initialize();
+    CreateForms();
+}
+
+TForm *form(int n)
+{
+    return Application.Forms().at(n - 1);
+}
+
+void open(int n)
+{
+    TForm *f = form(n);
+    f->Show();
+    // Offscreen windows never activate by themselves.
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f))
+        qFatal("page %d did not become active", n);
+}
+
+QString labelText(int n, const char *name)
+{
+    return control<TLabel>(n, name)->text();
+}
+
+void typeInto(TEdit *field, const QString &text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+void fill(TEdit *field, const QString &text)
+{
+    typeInto(field, text);
+    tab(field);
+}
+
+void tab(QWidget *from)
+{
+    QTest::keyClick(from, Qt::Key_Tab);
+}
+
+void backtab(QWidget *from)
+{
+    QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+void choose(TRadioGroup *group, int item)
+{
+    auto *button = group->findChild<QRadioButton *>(QStringLiteral("Item%1").arg(item));
+    if (!button)
+        qFatal("choice group has no item %d", item);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+QWidget *focused(int n)
+{
+    return form(n)->focusWidget();
+}
+
+} // namespace book
