@@ -51,3 +51,18 @@ while read -r id w h fmt; do
   esac
   echo "render: $id"
 done <<< "$catalogue"
+
+# Program icon: PNGs at six sizes (RGBA, transparent corners) and one .ico holding them all.
+# 16 and 32 px have their own simplified drawings; the rest scale icon.svg.
+if [ ${#only[@]} -eq 0 ] || [[ " ${only[*]} " == *" icon "* ]]; then
+  mkdir -p "$here/icon"
+  pngs=()
+  for n in 16 32 48 64 128 256; do
+    src="$here/src/icon-$n.svg"
+    [ -f "$src" ] || src="$here/src/icon.svg"
+    rsvg-convert -w "$n" -h "$n" "$src" -o "$here/icon/icon-$n.png"
+    pngs+=("$here/icon/icon-$n.png")
+  done
+  python3 "$here/make-ico.py" "$here/icon/zummarit.ico" "${pngs[@]}"
+  echo "render: icon"
+fi
