@@ -21,6 +21,10 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication()
 {
+    // Where the windows outlive the QApplication (a test's own), the process is ending:
+    // leave them to it rather than touch widgets without an application.
+    if (!QCoreApplication::instance() && !m_app)
+        return;
     DestroyForms();
 }
 

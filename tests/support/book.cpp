@@ -10,10 +10,23 @@
 
 namespace book {
 
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform cannot raise windows and says so on every Show(); that is noise.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    previousHandler(type, context, message);
+}
+} // namespace
+
 void start()
 {
     if (!Application.Forms().isEmpty())
         return;
+    previousHandler = qInstallMessageHandler(quietHandler);
     QApplication::setCursorFlashTime(0);
     Application.Initialize();
     CreateForms();
