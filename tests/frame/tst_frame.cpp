@@ -1,0 +1,325 @@
+// The platform layer's promises to the pages, on small windows of our own.
+
+#include "frame/application.h"
+#include "frame/button.h"
+#include "frame/checkbox.h"
+#include "frame/edit.h"
+#include "frame/image.h"
+#include "frame/label.h"
+#include "frame/panel.h"
+#include "frame/radiogroup.h"
+#include "frame/textstyle.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QRadioButton>
+#include <QRawFont>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window like a page: two fields, a choice group, a button that hides the window.
+class Sample final : public TForm
+{
+public:
+    Sample()
+    {
+        resize(400, 300);
+        first = new TEdit(this);
+        first->setObjectName(u"first"_s);
+        first->setGeometry(10, 10, 60, 23);
+        second = new TEdit(this);
+        second->setObjectName(u"second"_s);
+        second->setGeometry(10, 40, 60, 23);
+        group = new TRadioGroup(this);
+        group->setObjectName(u"group"_s);
+        group->setGeometry(10, 70, 150, 100);
+        group->setItems({u"  one"_s, u"  two"_s, u"  three"_s});
+        button = new TButton(this);
+        button->setObjectName(u"button"_s);
+        button->setGeometry(200, 250, 100, 25);
+        QWidget::setTabOrder(first, second);
+        QWidget::setTabOrder(second, group);
+        QWidget::setTabOrder(group, button);
+        declared();
+        // Record, as a page handler would see it, whether the field had been left before
+        // the button's own handler ran.
+        connect(button, &TButton::clicked, this, [this] {
+            exitsSeenByButton = exits;
+            Hide();
+        });
+        connect(first, &TEdit::exited, this, [this] { ++exits; });
+    }
+    TEdit *first;
+    TEdit *second;
+    TRadioGroup *group;
+    TButton *button;
+    int exits = 0;
+    int exitsSeenByButton = -1;
+};
+
+void activate(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+QRadioButton *item(TRadioGroup *g, int i)
+{
+    return g->findChild<QRadioButton *>(u"Item%1"_s.arg(i));
+}
+
+void clickItem(TRadioGroup *g, int i)
+{
+    QRadioButton *b = item(g, i);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+} // namespace
+
+class Frame final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setCursorFlashTime(0);
+        Application.Initialize();
+    }
+
+    void embeddedFacesAreUsed_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("source");  // the Debian file the face is copied from
+        const QString lib2 = u"/usr/share/fonts/truetype/liberation2/"_s;
+        const QString lib = u"/usr/share/fonts/truetype/liberation/"_s;
+        QTest::newRow("prose") << int(TextStyle::Prose) << u"Zummarit Serif"_s
+                               << lib2 + u"LiberationSerif-Regular.ttf"_s;
+        QTest::newRow("code") << int(TextStyle::Code) << u"Zummarit Serif"_s
+                              << lib2 + u"LiberationSerif-Bold.ttf"_s;
+        QTest::newRow("number") << int(TextStyle::Number) << u"Zummarit Serif"_s
+                                << lib2 + u"LiberationSerif-Bold.ttf"_s;
+        QTest::newRow("feedback") << int(TextStyle::Feedback) << u"Zummarit Serif"_s
+                                  << lib2 + u"LiberationSerif-BoldItalic.ttf"_s;
+        QTest::newRow("title line") << int(TextStyle::TitleLine) << u"Zummarit Serif"_s
+                                    << lib2 + u"LiberationSerif-Regular.ttf"_s;
+        QTest::newRow("heading") << int(TextStyle::Heading) << u"Zummarit Sans Narrow"_s
+                                 << lib + u"LiberationSansNarrow-BoldItalic.ttf"_s;
+        QTest::newRow("title") << int(TextStyle::Title) << u"Zummarit Sans"_s
+                               << lib2 + u"LiberationSans-BoldItalic.ttf"_s;
+    }
+
+    // The layout relies on these exact faces: a different version or a mixed-in system copy
+    // moves every blank run that a bold term is laid over. Each style must measure a text
+    // exactly as the face it was copied from does.
+    void embeddedFacesAreUsed()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, family);
+        QFETCH(QString, source);
+        const QFont font = textstyle::font(TextStyle(style));
+        QCOMPARE(QFontInfo(font).family(), family);
+        QRawFont raw(source, font.pixelSize());
+        QVERIFY(raw.isValid());
+        const QString text = u"Упражнение 1.1: a,b:real; {раздел описаний}"_s;
+        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+        qreal expected = 0;
+        for (const QPointF &advance : raw.advancesForGlyphIndexes(glyphs))
+            expected += advance.x();
+        QFont unkerned = font;  // the raw face measures glyph by glyph
+        unkerned.setKerning(false);
+        QCOMPARE(QFontMetricsF(unkerned).horizontalAdvance(text), expected);
+    }
+
+    void serifMetrics()
+    {
+        const QFontMetrics prose(textstyle::font(TextStyle::Prose));
+        QCOMPARE(prose.height(), 17);
+        QCOMPARE(prose.lineSpacing(), 18);
+        QCOMPARE(prose.horizontalAdvance(u' '), 4);
+        QCOMPARE(QFontMetrics(textstyle::font(TextStyle::Number)).lineSpacing(), 20);
+    }
+
+    void labelSizesItselfFromItsCorner()
+    {
+        TLabel label;
+        label.setGeometry(QRect(30, 40, 200, 50));
+        label.setTextStyle(TextStyle::Feedback);
+        QCOMPARE(label.geometry(), QRect(30, 40, 1, 1));
+        label.setText(u"не верно"_s);
+        const QFontMetrics fm(label.font());
+        QCOMPARE(label.geometry(), QRect(30, 40, fm.horizontalAdvance(u"не верно"_s), fm.height()));
+        label.setText(u"a\nbb\nc"_s);
+        QCOMPARE(label.height(), fm.height() + 2 * fm.lineSpacing());
+        // Listings hold "<" and "&": never read as markup.
+        label.setText(u"<b>if a<b then</b>"_s);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.width(), fm.horizontalAdvance(u"<b>if a<b then</b>"_s));
+    }
+
+    void fixedBoxLabelKeepsItsBox()
+    {
+        TLabel label;
+        label.setGeometry(QRect(0, 0, 876, 26));
+        label.setTextStyle(TextStyle::Heading);
+        label.setText(u"1. Структура программы"_s);
+        QCOMPARE(label.geometry(), QRect(0, 0, 876, 26));
+        QVERIFY(label.alignment() & Qt::AlignHCenter);
+    }
+
+    void exitFiresForMovesInsideTheWindow()
+    {
+        Sample page;
+        activate(&page);
+        page.first->setFocus(Qt::OtherFocusReason);
+        QSignalSpy exited(page.first, &TEdit::exited);
+        QTest::keyClick(page.first, Qt::Key_Tab);
+        QCOMPARE(page.focusWidget(), page.second);
+        QCOMPARE(exited.count(), 1);
+        QTest::keyClick(page.second, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(page.focusWidget(), page.first);
+        QCOMPARE(exited.count(), 1);
+        QTest::mouseClick(page.second, Qt::LeftButton);
+        QCOMPARE(exited.count(), 2);
+        // A click on the choice group's item leaves the field too.
+        page.first->setFocus(Qt::MouseFocusReason);
+        clickItem(page.group, 1);
+        QCOMPARE(exited.count(), 3);
+    }
+
+    void exitWaitsWhileAnotherWindowIsActive()
+    {
+        Sample page;
+        Sample other;
+        other.move(500, 0);
+        activate(&page);
+        page.first->setFocus(Qt::OtherFocusReason);
+        QSignalSpy exited(page.first, &TEdit::exited);
+        activate(&other);
+        QCOMPARE(exited.count(), 0);
+        // Back on the page the field still has the focus; leaving it now counts.
+        activate(&page);
+        QCOMPARE(page.focusWidget(), page.first);
+        QCOMPARE(exited.count(), 0);
+        QTest::keyClick(page.first, Qt::Key_Tab);
+        QCOMPARE(exited.count(), 1);
+    }
+
+    void exitRunsBeforeTheButtonHidesThePage()
+    {
+        Sample page;
+        activate(&page);
+        page.first->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(page.button, Qt::LeftButton);
+        QCOMPARE(page.exitsSeenByButton, 1);
+        QVERIFY(!page.isVisible());
+    }
+
+    void firstActivationFocusesFirstControlThenRestores()
+    {
+        Sample page;
+        Sample other;
+        activate(&page);
+        QCOMPARE(page.focusWidget(), page.first);
+        page.second->setFocus(Qt::TabFocusReason);
+        activate(&other);
+        activate(&page);
+        QCOMPARE(page.focusWidget(), page.second);
+        page.Hide();
+        activate(&page);
+        QCOMPARE(page.focusWidget(), page.second);
+    }
+
+    void choiceGroupClicksOnlyOnChange()
+    {
+        Sample page;
+        activate(&page);
+        QSignalSpy clicked(page.group, &TRadioGroup::clicked);
+        QCOMPARE(page.group->itemIndex(), -1);
+        clickItem(page.group, 1);
+        QCOMPARE(page.group->itemIndex(), 1);
+        QCOMPARE(clicked.count(), 1);
+        clickItem(page.group, 1);  // picking the same item again changes nothing
+        QCOMPARE(clicked.count(), 1);
+        QTest::keyClick(item(page.group, 1), Qt::Key_Down);
+        QCOMPARE(page.group->itemIndex(), 2);
+        QCOMPARE(clicked.count(), 2);
+        QTest::keyClick(item(page.group, 2), Qt::Key_Down);  // wraps round
+        QCOMPARE(page.group->itemIndex(), 0);
+        QTest::keyClick(item(page.group, 0), Qt::Key_Up);
+        QCOMPARE(page.group->itemIndex(), 2);
+        QCOMPARE(clicked.count(), 4);
+    }
+
+    void choiceGroupIsOneTabStop()
+    {
+        Sample page;
+        activate(&page);
+        page.second->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(page.second, Qt::Key_Tab);
+        QCOMPARE(page.focusWidget(), item(page.group, 0));  // nothing chosen: the first item
+        QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(page.focusWidget(), page.button);
+        clickItem(page.group, 2);
+        page.second->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(page.second, Qt::Key_Tab);
+        QCOMPARE(page.focusWidget(), item(page.group, 2));  // the chosen item
+        QTest::keyClick(page.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(page.focusWidget(), page.second);
+    }
+
+    void panelClicksOnlyOnItsOwnSurface()
+    {
+        TForm window;
+        window.resize(300, 200);
+        auto *panel = new TPanel(&window);
+        panel->setGeometry(10, 10, 280, 180);
+        auto *label = new TLabel(panel);
+        label->setGeometry(QRect(20, 20, 1, 1));
+        label->setText(u"case k of"_s);
+        auto *box = new TCheckBox(panel);
+        box->setGeometry(20, 100, 20, 19);
+        activate(&window);
+        QSignalSpy clicked(panel, &TPanel::clicked);
+        QTest::mouseClick(panel, Qt::LeftButton, {}, label->geometry().center());
+        QCOMPARE(clicked.count(), 0);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(box->isChecked());
+        QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(200, 150));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void imageBoxPlacesWithoutScaling_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("center");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("banner, band 48") << QSize(876, 48) << true << QPoint(-560, 2);
+        QTest::newRow("banner, band 47: odd pixel below") << QSize(876, 47) << true << QPoint(-560, 1);
+        QTest::newRow("banner, band 44") << QSize(876, 44) << true << QPoint(-560, 0);
+        QTest::newRow("banner, wide page") << QSize(884, 45) << true << QPoint(-556, 0);
+        QTest::newRow("natural size") << QSize(200, 34) << false << QPoint(0, 0);
+    }
+
+    void imageBoxPlacesWithoutScaling()
+    {
+        QFETCH(QSize, box);
+        QFETCH(bool, center);
+        QFETCH(QPoint, origin);
+        TImage image;
+        image.resize(box);
+        image.setAsset(Asset::Banner);
+        image.setCenter(center);
+        QCOMPARE(image.pictureOrigin(), origin);
+    }
+};
+
+QTEST_MAIN(Frame)
+#include "tst_frame.moc"

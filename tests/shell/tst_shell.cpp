@@ -1,0 +1,285 @@
+// The shell as a student meets it: the windows after start-up, the frame every page shares,
+// moving through the book with Back and Forward, the contents menu.
+
+#include "frame/application.h"
+#include "frame/button.h"
+#include "frame/image.h"
+#include "tests/support/book.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<int> visiblePages()
+{
+    QList<int> pages;
+    for (int n = 1; n <= 64; ++n)
+        if (book::form(n)->isVisible())
+            pages.append(n);
+    return pages;
+}
+
+int activePage()
+{
+    for (int n = 1; n <= 64; ++n)
+        if (QApplication::activeWindow() == book::form(n))
+            return n;
+    return 0;
+}
+
+void hideAllPages()
+{
+    for (int n = 2; n <= 64; ++n)
+        if (n != 25)
+            book::form(n)->Hide();
+}
+
+TButton *button(int n, const char *name)
+{
+    return book::form(n)->findChild<TButton *>(QString::fromLatin1(name));
+}
+
+// Clicks a Back or Forward button and returns the page that became active.
+int press(int n, const char *name)
+{
+    TButton *b = button(n, name);
+    if (!b)
+        return -1;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::qWait(0);
+    return activePage();
+}
+
+const QList<int> kReadingOrder = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 21,
+                                  16, 17, 18, 19, 20, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32,
+                                  33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+                                  48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+const QList<int> kChapterStarts = {2, 4, 8, 12, 15, 18, 26, 30, 39, 48, 57};
+
+} // namespace
+
+class Shell final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        book::start();
+        // What Run does: show the main window, whose activation shows the menu strip.
+        book::form(1)->Show();
+        // The title page's activation shows the strip, which takes the activation.
+        QTRY_VERIFY(book::form(25)->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(book::form(25)));
+    }
+
+    void startUpShowsOnlyTitleAndMenu()
+    {
+        QCOMPARE(visiblePages(), (QList<int>{1, 25}));
+        QCOMPARE(Application.MainForm(), book::form(1));
+    }
+
+    void windowsInCreationOrder_data()
+    {
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("title page") << QList<int>{1} << u"Зуммарит"_s;
+        QTest::newRow("menu strip") << QList<int>{25} << u"Зуммарит"_s;
+        QTest::newRow("chapter 1") << QList<int>{2, 3} << u"Структура программы"_s;
+        QTest::newRow("chapter 2") << QList<int>{4, 5, 6, 7} << u"Типы данных"_s;
+        QTest::newRow("chapter 3") << QList<int>{8, 9, 10, 11}
+                                   << u"Арифметические операции и стандартные функции"_s;
+        QTest::newRow("chapter 4") << QList<int>{12, 13, 14} << u"Простейшие операторы"_s;
+        QTest::newRow("chapter 5") << QList<int>{15, 16, 17, 21} << u"Линейный алгоритм"_s;
+        QTest::newRow("chapter 6") << QList<int>{18, 19, 20, 22, 23, 24} << u"Условный оператор"_s;
+        QTest::newRow("chapter 7") << QList<int>{26, 27, 28, 29} << u"Оператор выбора"_s;
+        QTest::newRow("chapter 8") << QList<int>{30, 32, 33, 34, 36, 37, 38} << u"Операторы цикла"_s;
+        QTest::newRow("chapter 8, trailing blank") << QList<int>{31, 35} << u"Операторы цикла "_s;
+        QTest::newRow("chapter 9") << QList<int>{39, 40, 41, 42, 43, 44, 45, 46, 47} << u"Массивы"_s;
+        QTest::newRow("chapter 10") << QList<int>{48, 49, 50, 51, 52, 53, 54, 55, 56}
+                                    << u"Подпрограммы"_s;
+        QTest::newRow("chapter 11") << QList<int>{57, 58, 59, 60, 61, 62, 63} << u"Обработка строк"_s;
+        QTest::newRow("bibliography") << QList<int>{64} << u"Список литературы"_s;
+    }
+
+    void windowsInCreationOrder()
+    {
+        QFETCH(QList<int>, pages);
+        QFETCH(QString, caption);
+        QCOMPARE(Application.Forms().size(), 64);
+        for (int n : pages) {
+            TForm *f = book::form(n);
+            QCOMPARE(QString::fromLatin1(f->metaObject()->className()), u"TForm%1"_s.arg(n));
+            QCOMPARE(f->windowTitle(), caption);
+        }
+    }
+
+    void pagesShareOnePlace()
+    {
+        for (int n = 1; n <= 64; ++n) {
+            if (n == 25)
+                continue;
+            TForm *f = book::form(n);
+            const int width = (n >= 57 && n <= 59) ? 884 : 876;
+            QCOMPARE(f->geometry(), QRect(20, 70, width, 620));
+            // Fixed size: no resizing by the student.
+            QCOMPARE(f->minimumSize(), f->maximumSize());
+        }
+    }
+
+    void frameOfEveryPage()
+    {
+        for (int n = 2; n <= 64; ++n) {
+            if (n == 25)
+                continue;
+            TForm *f = book::form(n);
+            const QString where = u"page %1"_s.arg(n);
+            TImage *banner = nullptr;
+            for (TImage *image : f->findChildren<TImage *>())
+                if (image->asset() == Asset::Banner)
+                    banner = image;
+            QVERIFY2(banner, qPrintable(where));
+            const QRect band = banner->geometry();
+            QVERIFY2(band.left() == 0 && band.right() == f->width() - 1
+                         && band.bottom() == f->height() - 1 && band.height() >= 44
+                         && band.height() <= 48,
+                     qPrintable(where));
+            QVERIFY(banner->center());
+            TButton *back = button(n, "Button1");
+            TButton *forward = button(n, "Button2");
+            QCOMPARE(back == nullptr, (kChapterStarts.contains(n) && n != 2) || n == 64);
+            QCOMPARE(forward == nullptr, n == 63 || n == 64);
+            if (forward) {
+                const int margin = f->width() - 1 - forward->geometry().right();
+                const bool wide = f->width() == 884;
+                QVERIFY2(wide ? margin >= 20 && margin <= 24 : margin >= 2 && margin <= 14,
+                         qPrintable(where));
+                QVERIFY2(band.contains(forward->geometry()), qPrintable(where));
+            }
+            if (back) {
+                QVERIFY2(band.contains(back->geometry()), qPrintable(where));
+                QCOMPARE(back->text(), u"Вернуться назад"_s);
+                if (forward) {
+                    const int gap = forward->geometry().left() - back->geometry().right() - 1;
+                    QVERIFY2(gap >= 1 && gap <= 11, qPrintable(where));
+                }
+            }
+        }
+    }
+
+    void forwardFollowsTheReadingOrder()
+    {
+        hideAllPages();
+        book::open(2);
+        QList<int> visited{2};
+        int page = 2;
+        while (button(page, "Button2")) {
+            page = press(page, "Button2");
+            QVERIFY(page > 0);
+            visited.append(page);
+            // Hide first, then show: the page left is hidden, the next one alone is up.
+            QList<int> expected{1, 25, page};
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(visiblePages(), expected);
+        }
+        QCOMPARE(visited, kReadingOrder);
+    }
+
+    void backRetracesEachChapter()
+    {
+        hideAllPages();
+        for (int i = kReadingOrder.size() - 1; i > 0; --i) {
+            const int page = kReadingOrder.at(i);
+            if (kChapterStarts.contains(page))
+                continue;
+            book::open(page);
+            QCOMPARE(press(page, "Button1"), kReadingOrder.at(i - 1));
+            book::form(kReadingOrder.at(i - 1))->Hide();
+        }
+        // Page 2's Back only hides it: the title page below comes into view.
+        book::open(2);
+        QTest::mouseClick(button(2, "Button1"), Qt::LeftButton);
+        QCOMPARE(visiblePages(), (QList<int>{1, 25}));
+    }
+
+    void navigationLeavesOtherPagesAlone()
+    {
+        hideAllPages();
+        book::open(2);
+        book::open(4);  // as the menu does: nothing is hidden
+        QCOMPARE(press(4, "Button2"), 5);
+        QCOMPARE(visiblePages(), (QList<int>{1, 2, 5, 25}));
+        hideAllPages();
+    }
+
+    void menuShowsEachChapterOverThePageInFront_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("page");
+        const QStringList entries = {u"Структура программы"_s, u"Типы данных"_s,
+                                     u"Арифметические операции и стандартные функции"_s,
+                                     u"Простейшие операторы"_s, u"Линейный алгоритм"_s,
+                                     u"Условный оператор"_s, u"Оператор выбора"_s,
+                                     u"Операторы цикла"_s, u"Массивы"_s, u"Подпрограммы"_s,
+                                     u"Обработка строк"_s};
+        for (int i = 0; i < entries.size(); ++i)
+            QTest::newRow(qPrintable(entries.at(i))) << entries.at(i) << kChapterStarts.at(i);
+        QTest::newRow("bibliography") << u"Список литературы"_s << 64;
+    }
+
+    void menuShowsEachChapterOverThePageInFront()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, page);
+        hideAllPages();
+        const int below = page == 5 ? 6 : 5;
+        book::open(below);
+        auto *bar = book::form(25)->findChild<QMenuBar *>(u"MainMenu1"_s);
+        QVERIFY(bar);
+        const QList<QAction *> barActions = bar->actions();
+        QCOMPARE(barActions.size(), 2);
+        QCOMPARE(barActions.at(0)->text(), u"Содержание"_s);
+        QCOMPARE(barActions.at(1)->text(), u"Выход"_s);
+        QMenu *contents = barActions.at(0)->menu();
+        QVERIFY(contents);
+        QAction *action = nullptr;
+        for (QAction *a : contents->actions())
+            if (a->text() == entry)
+                action = a;
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(book::form(page)));
+        QVERIFY(book::form(below)->isVisible());
+        QVERIFY(book::form(1)->isVisible());
+        hideAllPages();
+    }
+
+    void closingAPageOnlyHidesIt()
+    {
+        book::open(3);
+        QVERIFY(book::form(3)->close());
+        QVERIFY(!book::form(3)->isVisible());
+        QVERIFY(book::form(1)->isVisible());
+        book::open(3);
+        QVERIFY(book::form(3)->isVisible());
+        book::form(3)->Hide();
+    }
+
+    void closedMenuComesBackWithTheTitlePage()
+    {
+        QVERIFY(book::form(25)->close());
+        QVERIFY(!book::form(25)->isVisible());
+        book::open(2);
+        book::form(1)->Show();
+        QTRY_VERIFY(book::form(25)->isVisible());
+        hideAllPages();
+    }
+};
+
+QTEST_MAIN(Shell)
+#include "tst_shell.moc"
