@@ -1,6 +1,8 @@
 #include "pages/unit3.h"
 #include "ui_unit3.h"
 
+#include "checking/checks.h"
+
 #include "pages/unit2.h"
 #include "pages/unit4.h"
 
@@ -24,4 +26,27 @@ void TForm3::Button2Click()
 {
     Hide();
     Form4->Show();
+}
+
+void TForm3::RadioGroup1Click()
+{
+    ui->Label15->setText(checking::choiceVerdict(ui->RadioGroup1->itemIndex(), 1));
+}
+
+void TForm3::Edit1Exit()
+{
+    // Header 1, var 2, declaration 3, begin 4, statements 5, end. 6, in field order.
+    const auto verdict = checking::numberVerdict({ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text(),
+                                                  ui->Edit4->text(), ui->Edit5->text(), ui->Edit6->text()},
+                                                 {4, 6, 1, 3, 5, 2});
+    if (verdict)
+        ui->Label16->setText(*verdict);
+}
+
+void TForm3::Edit7Change()
+{
+    // The header is the only block a program may leave out.
+    const auto verdict = checking::numberVerdict({ui->Edit7->text()}, {1});
+    if (verdict)
+        ui->Label3->setText(*verdict);
 }

@@ -19,6 +19,13 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // Exercise 1.1.
+    void RadioGroup1Click();
+    // Exercise 1.2: bound to the exit of every one of Edit1 to Edit6.
+    void Edit1Exit();
+    // Exercise 1.3: checked on every change of its text.
+    void Edit7Change();
+
 private:
     std::unique_ptr<Ui::TForm3> ui;
 };

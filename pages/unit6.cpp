@@ -1,6 +1,8 @@
 #include "pages/unit6.h"
 #include "ui_unit6.h"
 
+#include "checking/checks.h"
+
 #include "pages/unit5.h"
 #include "pages/unit7.h"
 
@@ -24,4 +26,11 @@ void TForm6::Button2Click()
 {
     Hide();
     Form7->Show();
+}
+
+void TForm6::RadioGroup1Click()
+{
+    ui->Label3->setText(checking::choiceVerdict(ui->RadioGroup1->itemIndex(), 2)); // 2/5 is real
+    ui->Label6->setText(checking::choiceVerdict(ui->RadioGroup2->itemIndex(), 3)); // byte holds 0 to 255
+    ui->Label9->setText(checking::choiceVerdict(ui->RadioGroup3->itemIndex(), 0));
 }

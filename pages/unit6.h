@@ -19,6 +19,9 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // Exercises 2.1 to 2.3: bound to all three groups; any choice refreshes every verdict.
+    void RadioGroup1Click();
+
 private:
     std::unique_ptr<Ui::TForm6> ui;
 };
