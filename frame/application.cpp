@@ -41,6 +41,7 @@ void TApplication::Initialize()
         icon.addFile(it.next());
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(u"zummarit"_s);
 }
 
 void TApplication::adopt(TForm *form)
