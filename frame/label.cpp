@@ -78,10 +78,14 @@ void TLabel::fit()
         resize(1, 1);
         return;
     }
+    // As high as QLabel's own layout of the lines, so that no line is cut; as wide as the
+    // longest line's advance or ink (an italic's overhang), so that no glyph is cut.
     const QFontMetrics fm(font());
-    const QStringList lines = t.split(u'\n');
-    int width = 0;
-    for (const QString &line : lines)
-        width = std::max(width, fm.horizontalAdvance(line));
-    resize(std::max(width, 1), fm.height() + (lines.size() - 1) * fm.lineSpacing());
+    const QSize laid = fm.boundingRect(QRect(0, 0, 100000, 100000),
+                                       int(Qt::AlignLeft | Qt::AlignTop), t)
+                           .size();
+    int width = laid.width();
+    for (const QString &line : t.split(u'\n'))
+        width = std::max({width, fm.horizontalAdvance(line), fm.boundingRect(line).right() + 1});
+    resize(std::max(width, 1), std::max(laid.height(), 1));
 }

@@ -154,13 +154,19 @@ private slots:
         QCOMPARE(label.geometry(), QRect(30, 40, 1, 1));
         label.setText(u"не верно"_s);
         const QFontMetrics fm(label.font());
-        QCOMPARE(label.geometry(), QRect(30, 40, fm.horizontalAdvance(u"не верно"_s), fm.height()));
-        label.setText(u"a\nbb\nc"_s);
-        QCOMPARE(label.height(), fm.height() + 2 * fm.lineSpacing());
+        QCOMPARE(label.pos(), QPoint(30, 40));
+        QCOMPARE(label.height(), label.sizeHint().height());
+        QVERIFY(label.width() >= fm.horizontalAdvance(u"не верно"_s));
+        QVERIFY(label.width() >= fm.boundingRect(u"не верно"_s).right() + 1);
+        // Several lines: the box holds every line whole, as QLabel itself lays them out.
+        label.setTextStyle(TextStyle::Prose);
+        label.setText(u"read(m,n);\npr:=m*n;\nwrite(pr);"_s);
+        QCOMPARE(label.height(), label.sizeHint().height());
+        QVERIFY(label.height() >= 3 * QFontMetrics(label.font()).lineSpacing());
         // Listings hold "<" and "&": never read as markup.
         label.setText(u"<b>if a<b then</b>"_s);
         QCOMPARE(label.textFormat(), Qt::PlainText);
-        QCOMPARE(label.width(), fm.horizontalAdvance(u"<b>if a<b then</b>"_s));
+        QVERIFY(label.width() >= QFontMetrics(label.font()).horizontalAdvance(u"<b>if a<b then</b>"_s));
     }
 
     void fixedBoxLabelKeepsItsBox()
