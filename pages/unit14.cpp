@@ -1,8 +1,12 @@
 #include "pages/unit14.h"
 #include "ui_unit14.h"
 
+#include "checking/checks.h"
+
 #include "pages/unit13.h"
 #include "pages/unit15.h"
+
+using namespace Qt::StringLiterals;
 
 TForm14 *Form14 = nullptr;
 
@@ -24,4 +28,36 @@ void TForm14::Button2Click()
 {
     Hide();
     Form15->Show();
+}
+
+void TForm14::RadioGroup1Click()
+{
+    ui->Label11->setText(checking::choiceVerdict(ui->RadioGroup1->itemIndex(), 3));
+}
+
+void TForm14::Edit2Exit()
+{
+    N1 = checking::flag(ui->Edit2->text(), u"75"_s);
+}
+
+void TForm14::Edit3Exit()
+{
+    N2 = checking::flag(ui->Edit3->text(), u"3.5"_s);
+}
+
+void TForm14::Edit4Exit()
+{
+    N3 = checking::flag(ui->Edit4->text(), u"8"_s);
+}
+
+void TForm14::Edit5Exit()
+{
+    N4 = checking::flag(ui->Edit5->text(), u"19"_s);
+    N = checking::total({N1, N2, N3, N4});
+    ui->Label12->setText(checking::groupVerdict(N, 4));
+}
+
+void TForm14::RadioGroup2Click()
+{
+    ui->Label13->setText(checking::choiceVerdict(ui->RadioGroup2->itemIndex(), 0));
 }
