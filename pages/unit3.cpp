@@ -35,7 +35,8 @@ void TForm3::RadioGroup1Click()
 
 void TForm3::Edit1Exit()
 {
-    // Header 1, var 2, declaration 3, begin 4, statements 5, end. 6, in field order.
+    // The fields stand beside begin, end., the header, the variable list, the statements and
+    // var; a program puts them at places 4, 6, 1, 3, 5 and 2.
     const auto verdict = checking::numberVerdict({ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text(),
                                                   ui->Edit4->text(), ui->Edit5->text(), ui->Edit6->text()},
                                                  {4, 6, 1, 3, 5, 2});
