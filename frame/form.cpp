@@ -16,8 +16,21 @@ TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Tool | kBorder)
     setAutoFillBackground(true);
 }
 
+void TForm::setTabStops(const QStringList &names)
+{
+    m_tabStopNames = names;
+}
+
 void TForm::declared(QPoint pos, Anchor anchor)
 {
+    m_tabStops.clear();
+    for (const QString &name : std::as_const(m_tabStopNames)) {
+        auto *w = findChild<QWidget *>(name);
+        if (!w)
+            qFatal("%s: no control %s in its tab order", qPrintable(objectName()),
+                   qPrintable(name));
+        m_tabStops.append(w);
+    }
     setFixedSize(size());
     // move() places the frame, setGeometry() the client area.
     if (anchor == Anchor::Frame)
@@ -54,8 +67,8 @@ bool TForm::event(QEvent *event)
         const bool handled = QWidget::event(event);
         if (!m_activatedBefore) {
             m_activatedBefore = true;
-            if (!focusWidget())
-                focusFirstControl();
+            // Whatever Qt picked from its focus chain, the first control in tab order it is.
+            focusFirstControl();
         }
         emit activated();
         return handled;
@@ -65,12 +78,59 @@ bool TForm::event(QEvent *event)
 
 void TForm::focusFirstControl()
 {
+    if (!m_tabStops.isEmpty()) {
+        focusStopAfter(-1, true);
+        return;
+    }
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+}
+
+QWidget *TForm::focusTarget(QWidget *stop) const
+{
+    if (stop->focusPolicy() & Qt::TabFocus)
+        return stop;
+    // A container such as a choice group: its own tab stop inside it.
+    for (QWidget *w = stop->nextInFocusChain(); stop->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            return w;
+    return nullptr;
+}
+
+int TForm::stopIndexOf(const QWidget *focused) const
+{
+    if (!focused)
+        return -1;
+    for (int i = 0; i < m_tabStops.size(); ++i)
+        if (m_tabStops.at(i) == focused || m_tabStops.at(i)->isAncestorOf(focused))
+            return i;
+    return -1;
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    if (m_tabStops.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    return focusStopAfter(stopIndexOf(focusWidget()), next);
+}
+
+bool TForm::focusStopAfter(int at, bool next)
+{
+    const int count = static_cast<int>(m_tabStops.size());
+    for (int step = 1; step <= count; ++step) {
+        const int i = at < 0 ? (next ? step - 1 : count - step)
+                             : ((at + (next ? step : -step)) % count + count) % count;
+        QWidget *target = focusTarget(m_tabStops.at(i));
+        if (target && target->isVisibleTo(this) && target->isEnabled()) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm::closeEvent(QCloseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
 // A window of the textbook: a tool-window border with a caption and a close button only,
@@ -19,6 +21,12 @@ public:
     // Becomes the window whose closing ends the program.
     void makeMainWindow();
 
+    // The window's tab order, by component name: Tab and Shift+Tab follow it round, and
+    // the first activation focuses its first control. (Declared in the window's content;
+    // Qt 6.4's own setTabOrder cannot move a widget in front of one created before it.)
+    void setTabStops(const QStringList &names);
+    QStringList tabStops() const { return m_tabStopNames; }
+
 signals:
     void activated();
 
@@ -30,10 +38,17 @@ protected:
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void focusFirstControl();
+    QWidget *focusTarget(QWidget *stop) const;
+    int stopIndexOf(const QWidget *focused) const;
+    // Focuses the next (or previous) usable stop after index at; -1 starts from the ends.
+    bool focusStopAfter(int at, bool next);
 
+    QStringList m_tabStopNames;
+    QList<QWidget *> m_tabStops;
     bool m_main = false;
     bool m_activatedBefore = false;
 };

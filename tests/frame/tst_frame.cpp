@@ -57,6 +57,7 @@ public:
     TEdit *second;
     TRadioGroup *group;
     TButton *button;
+    void settle() { declared(); }
     int exits = 0;
     int exitsSeenByButton = -1;
 };
@@ -240,6 +241,29 @@ private slots:
         page.Hide();
         activate(&page);
         QCOMPARE(page.focusWidget(), page.second);
+    }
+
+    // A tab order against creation order, as exercise pages have (buttons first), and a
+    // choice group taking part by its chosen item.
+    void tabStopsInAnyOrder()
+    {
+        Sample page;
+        page.setTabStops({u"button"_s, u"group"_s, u"second"_s, u"first"_s});
+        page.settle();
+        activate(&page);
+        QCOMPARE(page.focusWidget(), page.button);
+        const QList<QWidget *> forward = {item(page.group, 0), page.second, page.first, page.button};
+        for (QWidget *expected : forward) {
+            QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(page.focusWidget(), expected);
+        }
+        clickItem(page.group, 2);
+        QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(page.focusWidget(), page.second);
+        QTest::keyClick(page.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(page.focusWidget(), item(page.group, 2));
+        QTest::keyClick(page.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(page.focusWidget(), page.button);
     }
 
     void choiceGroupClicksOnlyOnChange()
