@@ -2,9 +2,38 @@
 
 #include "frame/textstyle.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QRadioButton>
+
+namespace {
+
+// The platform's own radio buttons, with the text close to its indicator as in a classic
+// radio group, so that the items' texts fit the groups' declared widths.
+class ItemStyle final : public QProxyStyle
+{
+public:
+    ItemStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle *itemStyle()
+{
+    static ItemStyle *style = new ItemStyle;
+    return style;
+}
+
+constexpr int kItemInset = 3;  // from the group's frame to an item's indicator
+
+} // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QFrame(parent), m_group(new QButtonGroup(this))
 {
@@ -28,6 +57,7 @@ void TRadioGroup::setItems(const QStringList &items)
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items.at(i), this);
         button->setObjectName(QStringLiteral("Item%1").arg(i));
+        button->setStyle(itemStyle());
         button->setFont(textstyle::font(TextStyle::Choice));
         button->installEventFilter(this);
         m_group->addButton(button, i);
@@ -95,7 +125,7 @@ void TRadioGroup::layoutItems()
     const int n = static_cast<int>(m_buttons.size());
     if (n == 0)
         return;
-    const QRect inner = contentsRect().adjusted(6, 2, -2, -2);
+    const QRect inner = contentsRect().adjusted(kItemInset, 2, -1, -2);
     for (int i = 0; i < n; ++i) {
         const int top = inner.top() + inner.height() * i / n;
         const int bottom = inner.top() + inner.height() * (i + 1) / n;

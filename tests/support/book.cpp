@@ -56,10 +56,20 @@ void typeInto(TEdit *field, const QString &text)
 {
     QTest::mouseClick(field, Qt::LeftButton);
     field->selectAll();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         QTest::keyClick(field, Qt::Key_Delete);
-    else
-        QTest::keyClicks(field, text);
+        return;
+    }
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            // keyClicks knows only Latin-1 keys: Cyrillic letters and the like arrive as
+            // key events that carry their text, as a keyboard layout sends them.
+            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 void fill(TEdit *field, const QString &text)
