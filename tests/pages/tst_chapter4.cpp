@@ -1,0 +1,223 @@
+// Chapter 4, simplest statements: the exercises of page 14, driven with real keys and clicks.
+
+#include "frame/edit.h"
+#include "frame/radiogroup.h"
+#include "tests/support/book.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int page = 14;
+const QString right = u"верно"_s;
+const QString wrong = u"не верно"_s;
+
+// The page has no Edit1: the fragments' fields are Edit2 to Edit5.
+TEdit *field(int i)
+{
+    return book::control<TEdit>(page, QStringLiteral("Edit%1").arg(i).toLatin1().constData());
+}
+
+TRadioGroup *group(int i)
+{
+    return book::control<TRadioGroup>(page, i == 1 ? "RadioGroup1" : "RadioGroup2");
+}
+
+// The component whose focus a widget stands for: a choice group for its items.
+QString focusName(QWidget *w)
+{
+    if (w && qobject_cast<TRadioGroup *>(w->parentWidget()))
+        return w->parentWidget()->objectName();
+    return w ? w->objectName() : QString();
+}
+
+// Fills Edit2 to Edit5 in tab order, leaving each with Tab.
+void fillFragments(const QStringList &texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        book::fill(field(i + 2), texts.at(i));
+}
+
+void navigate(int from, const char *button, int to)
+{
+    QTest::mouseClick(book::control<QPushButton>(from, button), Qt::LeftButton);
+    QVERIFY(!book::form(from)->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(book::form(to)));
+}
+
+const QStringList printed{u"75"_s, u"3.5"_s, u"8"_s, u"19"_s};
+const QStringList tabStops{u"Button1"_s,     u"Button2"_s, u"RadioGroup1"_s, u"RadioGroup2"_s,
+                           u"Edit2"_s,       u"Edit3"_s,   u"Edit4"_s,       u"Edit5"_s};
+
+} // namespace
+
+class TestChapter4 final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // These need the untouched page: its first activation, fields never left.
+    void firstControl();
+    void closingFieldLeftFirst();
+    void tabOrder();
+
+    void fragments_data();
+    void fragments();
+
+    void assignment_data();
+    void assignment();
+
+    void formattedOutput_data();
+    void formattedOutput();
+
+    void verdictsSurviveLeavingThePage();
+};
+
+void TestChapter4::initTestCase()
+{
+    book::start();
+    book::open(page);
+}
+
+void TestChapter4::firstControl()
+{
+    QCOMPARE(focusName(book::focused(page)), tabStops.first());
+}
+
+void TestChapter4::closingFieldLeftFirst()
+{
+    QVERIFY2(book::labelText(page, "Label12").isEmpty(), "must run before Label12 is written");
+    // The right texts stand in Edit2 to Edit4, but none of them has been left.
+    for (int i = 0; i < 3; ++i)
+        field(i + 2)->setText(printed.at(i));
+    book::fill(field(5), u"19"_s);
+    QCOMPARE(book::labelText(page, "Label12"), wrong);
+}
+
+void TestChapter4::tabOrder()
+{
+    book::control<QWidget>(page, "Button1")->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    for (int i = 0; i <= tabStops.size(); ++i) {
+        QWidget *w = book::focused(page);
+        walked << focusName(w);
+        book::tab(w);
+    }
+    // Once round and back to the first control.
+    QCOMPARE(walked, tabStops + QStringList{tabStops.first()});
+}
+
+void TestChapter4::fragments_data()
+{
+    // Every row fills Edit2 to Edit5 in tab order (so every flag is set afresh), then may
+    // retype one non-closing field and leave it, and may leave the closing field once more.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("retyped");
+    QTest::addColumn<QString>("retypedText");
+    QTest::addColumn<bool>("closeAgain");
+    QTest::addColumn<QString>("verdict");
+    auto with = [](QStringList texts, int fieldNumber, const QString &text) {
+        texts[fieldNumber - 2] = text;
+        return texts;
+    };
+    QTest::newRow("what is printed") << printed << 0 << QString() << false << right;
+    QTest::newRow("values not swapped") << with(printed, 2, u"57"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("7 5 with a blank") << with(printed, 2, u"7 5"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("decimal comma") << with(printed, 3, u"3,5"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("trailing zero") << with(printed, 3, u"3.50"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("integer written as real") << with(printed, 4, u"8.0"_s) << 0 << QString() << false
+                                             << wrong;
+    QTest::newRow("only the last digit of 118") << with(printed, 5, u"8"_s) << 0 << QString() << false
+                                                << wrong;
+    QTest::newRow("tabbed through empty") << QStringList(4) << 0 << QString() << false << wrong;
+    QTest::newRow("corrected field waits for the closing field")
+        << printed << 3 << u"3"_s << false << right;
+    QTest::newRow("corrected field counts once the group closes")
+        << printed << 3 << u"3"_s << true << wrong;
+    QTest::newRow("wrong field put right counts once the group closes")
+        << with(printed, 4, u"4"_s) << 4 << u"8"_s << true << right;
+}
+
+void TestChapter4::fragments()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, retyped);
+    QFETCH(QString, retypedText);
+    QFETCH(bool, closeAgain);
+    QFETCH(QString, verdict);
+    fillFragments(texts);
+    if (retyped > 0)
+        book::fill(field(retyped), retypedText);
+    if (closeAgain)
+        book::fill(field(5), texts.at(3));
+    QCOMPARE(book::labelText(page, "Label12"), verdict);
+}
+
+void TestChapter4::assignment_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("d+3:=d") << 3 << right;
+    QTest::newRow("с:=a+b") << 0 << wrong;
+    QTest::newRow("m:=10/n") << 1 << wrong;
+    QTest::newRow("k:=k+1") << 2 << wrong;
+    QTest::newRow("d+3:=d after a wrong one") << 3 << right;
+}
+
+void TestChapter4::assignment()
+{
+    QFETCH(int, item);
+    QFETCH(QString, verdict);
+    book::choose(group(1), item);
+    QCOMPARE(book::labelText(page, "Label11"), verdict);
+}
+
+void TestChapter4::formattedOutput_data()
+{
+    // down: presses of the Down arrow after the click, moving the choice on.
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("down");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("text and 4.14") << 0 << 0 << right;
+    QTest::newRow("the unformatted value") << 2 << 0 << wrong;
+    QTest::newRow("the format printed as text") << 1 << 0 << wrong;
+    QTest::newRow("value with its format") << 3 << 0 << wrong;
+    QTest::newRow("arrow key wraps round to the first item") << 3 << 1 << right;
+    QTest::newRow("arrow key moves off the key") << 0 << 1 << wrong;
+}
+
+void TestChapter4::formattedOutput()
+{
+    QFETCH(int, item);
+    QFETCH(int, down);
+    QFETCH(QString, verdict);
+    book::choose(group(2), item);
+    for (int i = 0; i < down; ++i)
+        QTest::keyClick(book::focused(page), Qt::Key_Down);
+    QCOMPARE(book::labelText(page, "Label13"), verdict);
+}
+
+void TestChapter4::verdictsSurviveLeavingThePage()
+{
+    fillFragments({u"75"_s, u"3.5"_s, u"8"_s, u"18"_s});
+    QCOMPARE(book::labelText(page, "Label12"), wrong);
+    book::choose(group(1), 3);
+    book::choose(group(2), 2);
+    // The closing field is put right but not left: the click on Back leaves it.
+    book::typeInto(field(5), u"19"_s);
+    navigate(page, "Button1", 13);
+    navigate(13, "Button2", page);
+    QCOMPARE(book::labelText(page, "Label12"), right);
+    QCOMPARE(book::labelText(page, "Label11"), right);
+    QCOMPARE(book::labelText(page, "Label13"), wrong);
+    QCOMPARE(field(5)->text(), u"19"_s);
+    QCOMPARE(group(2)->itemIndex(), 2);
+}
+
+QTEST_MAIN(TestChapter4)
+#include "tst_chapter4.moc"
