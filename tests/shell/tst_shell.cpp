@@ -84,6 +84,29 @@ private slots:
         QCOMPARE(Application.MainForm(), book::form(1));
     }
 
+    void firstActivationFocusesFirstInTabOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("page 2: Forward before Back") << 2 << u"Button2"_s;
+        QTest::newRow("page 17: Forward before Back") << 17 << u"Button2"_s;
+        QTest::newRow("page 19: Back first") << 19 << u"Button1"_s;
+        QTest::newRow("page 4: only Forward") << 4 << u"Button2"_s;
+        QTest::newRow("page 3: the first field") << 3 << u"Edit1"_s;
+        QTest::newRow("page 7: buttons before the fields") << 7 << u"Button1"_s;
+    }
+
+    // Runs before any other test touches these pages: it is about their first activation.
+    void firstActivationFocusesFirstInTabOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        book::open(page);
+        QVERIFY(book::focused(page));
+        QCOMPARE(book::focused(page)->objectName(), first);
+        book::form(page)->Hide();
+    }
+
     void windowsInCreationOrder_data()
     {
         QTest::addColumn<QList<int>>("pages");
