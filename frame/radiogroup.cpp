@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 
@@ -37,7 +38,8 @@ constexpr int kItemInset = 3;  // from the group's frame to an item's indicator
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QFrame(parent), m_group(new QButtonGroup(this))
 {
-    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setFrameStyle(QFrame::NoFrame);
+    setFont(textstyle::font(TextStyle::Choice));
     setFocusPolicy(Qt::NoFocus);
     m_group->setExclusive(true);
     // idToggled(id, true) arrives once per real change of the choice, never on a re-click.
@@ -113,6 +115,23 @@ bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+int TRadioGroup::frameTop() const
+{
+    // A group box draws its frame half a caption line down, caption or not.
+    return fontMetrics().height() / 2;
+}
+
+void TRadioGroup::paintEvent(QPaintEvent *)
+{
+    // An etched line, as a classic group box draws it.
+    QPainter painter(this);
+    const QRect box = rect().adjusted(0, frameTop(), -2, -2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.translated(1, 1));
+}
+
 void TRadioGroup::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
@@ -125,7 +144,7 @@ void TRadioGroup::layoutItems()
     const int n = static_cast<int>(m_buttons.size());
     if (n == 0)
         return;
-    const QRect inner = contentsRect().adjusted(kItemInset, 2, -1, -2);
+    const QRect inner = rect().adjusted(kItemInset, frameTop() + 2, -2, -2);
     for (int i = 0; i < n; ++i) {
         const int top = inner.top() + inner.height() * i / n;
         const int bottom = inner.top() + inner.height() * (i + 1) / n;

@@ -7,7 +7,7 @@
 class QButtonGroup;
 class QRadioButton;
 
-// A choice group without a caption: one tab stop (the chosen item, or the first while none
+// A choice group without a caption, framed as a group box: one tab stop (the chosen item, or the first while none
 // is chosen), arrow keys that move the choice, itemIndex() -1 while nothing is chosen, and
 // clicked() only when the choice changes, by mouse or keyboard.
 class TRadioGroup final : public QFrame
@@ -28,9 +28,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int frameTop() const;
     void layoutItems();
     void updateTabStop();
 
