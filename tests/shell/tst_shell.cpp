@@ -195,6 +195,33 @@ private slots:
         }
     }
 
+    // Pictures on the pages: at natural size from the box's corner, cut by the box, the
+    // same decoded picture wherever it stands.
+    void picturesStandUnscaledInTheirBoxes_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("page 21, Heron's formula cut by its box") << 21 << u"Image4"_s;
+        QTest::newRow("page 22, the quadratic equation") << 22 << u"Image2"_s;
+        QTest::newRow("page 52, the same in a smaller box") << 52 << u"Image2"_s;
+        QTest::newRow("page 4, the integer types") << 4 << u"Image2"_s;
+        QTest::newRow("page 32, the counter loop") << 32 << u"Image2"_s;
+    }
+
+    void picturesStandUnscaledInTheirBoxes()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        auto *image = book::form(page)->findChild<TImage *>(box);
+        QVERIFY(image);
+        QVERIFY(!image->center());
+        const QImage &whole = picture(image->asset());
+        QVERIFY(!whole.isNull());
+        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QSize visible = image->size().boundedTo(whole.size());
+        QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible)), whole.copy(QRect(QPoint(0, 0), visible)));
+    }
+
     void forwardFollowsTheReadingOrder()
     {
         hideAllPages();
