@@ -12,6 +12,8 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# ImageMagick's own convert (another one may stand first on PATH).
+convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
 
 # A display of our own: Xvfb picks a free number and tells it on a pipe.
 exec 3<> <(:)
@@ -58,14 +60,22 @@ click_in() {
 }
 # Count of maroon pixels (the verdicts' colour) in a box of a window's client area.
 maroon_in() {
-  import -window "$1" -crop "$4x$5+$2+$3" +repage "$work/crop.ppm" 2>/dev/null
-  convert "$work/crop.ppm" -fx '(r>0.35 && r<0.65 && g<0.2 && b<0.2) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
+  import -window "$1" -crop "$4x$5+$2+$3" +repage "$work/crop.ppm" || fail "no screenshot"
+  "$convert" "$work/crop.ppm" -fx '(r>0.35 && r<0.65 && g<0.2 && b<0.2) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
 }
 
-# Start-up: the strip is active above the title page.
-strip=$(active_named "Зуммарит")
-read -r sx sy < <(origin "$strip")
-[ "$sy" -lt 70 ] || fail "the menu strip is not above the pages (y=$sy)"
+# Start-up: the title page, and the menu strip above the pages (both named "Зуммарит").
+strip=
+for _ in $(seq 50); do
+  for id in $(xdotool search --onlyvisible --name '^Зуммарит$' 2>/dev/null); do
+    read -r _ y < <(origin "$id")
+    [ "$y" -lt 70 ] && strip=$id
+  done
+  [ -n "$strip" ] && break
+  sleep 0.1
+done
+[ -n "$strip" ] || fail "no menu strip above the pages"
+active_named "Зуммарит" >/dev/null
 
 # Contents menu: the first entry opens chapter 1.
 click_in "$strip" 45 10
