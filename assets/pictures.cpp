@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::array kCatalogue{
-#define PICTURE(name, id, width, height, format) \
+#define PICTURE(name, id, width, height, format)                                                   \
     PictureInfo{Asset::name, id, width, height, PictureFormat::format},
 #include "assets/catalogue.def"
 #undef PICTURE
@@ -48,8 +48,8 @@ QByteArrayView pictureBytes(Asset asset)
     const PictureInfo *info = pictureInfo(asset);
     if (!info)
         return {};
-    const QString path = u":/assets/"_s + QString::fromLatin1(info->id)
-                         + (info->format == PictureFormat::Bmp ? u".bmp"_s : u".jpg"_s);
+    const QString path = u":/assets/"_s + QString::fromLatin1(info->id) +
+                         (info->format == PictureFormat::Bmp ? u".bmp"_s : u".jpg"_s);
     // Pictures are stored without compression, so the resource's bytes are usable in place.
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
@@ -67,16 +67,14 @@ QImage decodeJpeg(QByteArrayView data)
     auto *bytes = reinterpret_cast<unsigned char *>(const_cast<char *>(data.data()));
     int width = 0, height = 0, subsampling = 0, colourspace = 0;
     if (tjDecompressHeader3(tj.handle, bytes, static_cast<unsigned long>(data.size()), &width,
-                            &height, &subsampling, &colourspace)
-        != 0)
+                            &height, &subsampling, &colourspace) != 0)
         return {};
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
     // BGRX in memory is exactly QImage's RGB32 on a little-endian machine.
     if (tjDecompress2(tj.handle, bytes, static_cast<unsigned long>(data.size()), image.bits(),
-                      width, static_cast<int>(image.bytesPerLine()), height, TJPF_BGRX, 0)
-        != 0)
+                      width, static_cast<int>(image.bytesPerLine()), height, TJPF_BGRX, 0) != 0)
         return {};
     return image;
 }

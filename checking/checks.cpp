@@ -21,8 +21,9 @@ bool matches(const QString &text, const QString &key)
 
 bool matchesAny(const QString &text, std::initializer_list<QString> keys)
 {
-    return std::any_of(keys.begin(), keys.end(),
-                       [&text](const QString &key) { return matches(text, key); });
+    return std::any_of(keys.begin(), keys.end(), [&text](const QString &key) {
+        return matches(text, key);
+    });
 }
 
 qint32 flag(const QString &text, const QString &key)

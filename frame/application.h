@@ -18,8 +18,7 @@ public:
     // Reads no argument, variable or setting of its own.
     void Initialize();
 
-    template <class T>
-    void CreateForm(T *&reference)
+    template <class T> void CreateForm(T *&reference)
     {
         reference = new T();
         adopt(reference);

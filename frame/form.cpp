@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr Qt::WindowFlags kBorder = Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                    | Qt::CustomizeWindowHint;
+constexpr Qt::WindowFlags kBorder =
+    Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 }
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Tool | kBorder)

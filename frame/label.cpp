@@ -81,9 +81,8 @@ void TLabel::fit()
     // As high as QLabel's own layout of the lines, so that no line is cut; as wide as the
     // longest line's advance or ink (an italic's overhang), so that no glyph is cut.
     const QFontMetrics fm(font());
-    const QSize laid = fm.boundingRect(QRect(0, 0, 100000, 100000),
-                                       int(Qt::AlignLeft | Qt::AlignTop), t)
-                           .size();
+    const QSize laid =
+        fm.boundingRect(QRect(0, 0, 100000, 100000), int(Qt::AlignLeft | Qt::AlignTop), t).size();
     int width = laid.width();
     for (const QString &line : t.split(u'\n'))
         width = std::max({width, fm.horizontalAdvance(line), fm.boundingRect(line).right() + 1});

@@ -18,9 +18,9 @@ void TPanel::mousePressEvent(QMouseEvent *event)
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint())
-                       && !childAt(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint()) &&
+                       !childAt(event->position().toPoint());
     m_pressed = false;
     QFrame::mouseReleaseEvent(event);
     if (click)

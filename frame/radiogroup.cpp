@@ -32,7 +32,7 @@ QStyle *itemStyle()
     return style;
 }
 
-constexpr int kItemInset = 3;  // from the group's frame to an item's indicator
+constexpr int kItemInset = 3; // from the group's frame to an item's indicator
 
 } // namespace
 

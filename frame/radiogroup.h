@@ -7,9 +7,9 @@
 class QButtonGroup;
 class QRadioButton;
 
-// A choice group without a caption, framed as a group box: one tab stop (the chosen item, or the first while none
-// is chosen), arrow keys that move the choice, itemIndex() -1 while nothing is chosen, and
-// clicked() only when the choice changes, by mouse or keyboard.
+// A choice group without a caption, framed as a group box: one tab stop (the chosen item, or the
+// first while none is chosen), arrow keys that move the choice, itemIndex() -1 while nothing is
+// chosen, and clicked() only when the choice changes, by mouse or keyboard.
 class TRadioGroup final : public QFrame
 {
     Q_OBJECT

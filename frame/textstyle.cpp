@@ -25,20 +25,32 @@ QFont make(const char16_t *family, int pixels, bool bold, bool italic)
 QFont font(TextStyle style)
 {
     switch (style) {
-    case TextStyle::Heading: return make(narrowFamily, 21, true, true);
-    case TextStyle::Number: return make(serifFamily, 17, true, false);
-    case TextStyle::Code: return make(serifFamily, 16, true, false);
-    case TextStyle::Feedback: return make(serifFamily, 16, true, true);
-    case TextStyle::Button: return make(serifFamily, 16, true, true);
-    case TextStyle::Field: return make(serifFamily, 13, false, false);
-    case TextStyle::Fragment17: return make(serifFamily, 17, false, false);
-    case TextStyle::Code15: return make(serifFamily, 15, true, false);
-    case TextStyle::TitleLine: return make(serifFamily, 19, false, false);
-    case TextStyle::Title: return make(sansFamily, 37, true, true);
-    case TextStyle::Default: return QApplication::font();
+    case TextStyle::Heading:
+        return make(narrowFamily, 21, true, true);
+    case TextStyle::Number:
+        return make(serifFamily, 17, true, false);
+    case TextStyle::Code:
+        return make(serifFamily, 16, true, false);
+    case TextStyle::Feedback:
+        return make(serifFamily, 16, true, true);
+    case TextStyle::Button:
+        return make(serifFamily, 16, true, true);
+    case TextStyle::Field:
+        return make(serifFamily, 13, false, false);
+    case TextStyle::Fragment17:
+        return make(serifFamily, 17, false, false);
+    case TextStyle::Code15:
+        return make(serifFamily, 15, true, false);
+    case TextStyle::TitleLine:
+        return make(serifFamily, 19, false, false);
+    case TextStyle::Title:
+        return make(sansFamily, 37, true, true);
+    case TextStyle::Default:
+        return QApplication::font();
     case TextStyle::Prose:
     case TextStyle::Item:
-    case TextStyle::Choice: break;
+    case TextStyle::Choice:
+        break;
     }
     return make(serifFamily, 16, false, false);
 }
@@ -47,9 +59,12 @@ QColor colour(TextStyle style, bool isNavy)
 {
     switch (style) {
     case TextStyle::Heading:
-    case TextStyle::Title: return navy;
-    case TextStyle::Feedback: return maroon;
-    default: return isNavy ? navy : black;
+    case TextStyle::Title:
+        return navy;
+    case TextStyle::Feedback:
+        return maroon;
+    default:
+        return isNavy ? navy : black;
     }
 }
 

@@ -5,20 +5,20 @@
 
 // The named text styles of the pages, with the rarer forms some pages use.
 enum class TextStyle {
-    Prose,        // Times New Roman 16, regular
-    Heading,      // Arial Narrow 21, bold italic, navy: the chapter heading band
-    Number,       // Times New Roman 17, bold: number labels, section headings, set-apart code
-    Code,         // Times New Roman 16, bold: bold terms, sub-headings, listings
-    Item,         // Times New Roman 16, regular; navy or black by row
-    Feedback,     // Times New Roman 16, bold italic, maroon: verdicts
-    Button,       // Times New Roman 16, bold italic
-    Field,        // Times New Roman 13, regular: answer fields
-    Choice,       // Times New Roman 16, regular: choice groups
-    Fragment17,   // Times New Roman 17, regular
-    Code15,       // Times New Roman 15, bold
-    TitleLine,    // Times New Roman 19, regular: the title page's lines
-    Title,        // Arial 37, bold italic, navy: the book's title
-    Default,      // the toolkit's default font
+    Prose,      // Times New Roman 16, regular
+    Heading,    // Arial Narrow 21, bold italic, navy: the chapter heading band
+    Number,     // Times New Roman 17, bold: number labels, section headings, set-apart code
+    Code,       // Times New Roman 16, bold: bold terms, sub-headings, listings
+    Item,       // Times New Roman 16, regular; navy or black by row
+    Feedback,   // Times New Roman 16, bold italic, maroon: verdicts
+    Button,     // Times New Roman 16, bold italic
+    Field,      // Times New Roman 13, regular: answer fields
+    Choice,     // Times New Roman 16, regular: choice groups
+    Fragment17, // Times New Roman 17, regular
+    Code15,     // Times New Roman 15, bold
+    TitleLine,  // Times New Roman 19, regular: the title page's lines
+    Title,      // Arial 37, bold italic, navy: the book's title
+    Default,    // the toolkit's default font
 };
 
 namespace textstyle {
@@ -28,9 +28,9 @@ inline const QColor maroon{128, 0, 0};
 inline const QColor black{0, 0, 0};
 
 // Family names the program resolves to its embedded faces (see registerFonts).
-inline constexpr char16_t serifFamily[] = u"Zummarit Serif";           // Times New Roman metrics
-inline constexpr char16_t sansFamily[] = u"Zummarit Sans";             // Arial metrics
-inline constexpr char16_t narrowFamily[] = u"Zummarit Sans Narrow";    // Arial Narrow metrics
+inline constexpr char16_t serifFamily[] = u"Zummarit Serif";        // Times New Roman metrics
+inline constexpr char16_t sansFamily[] = u"Zummarit Sans";          // Arial metrics
+inline constexpr char16_t narrowFamily[] = u"Zummarit Sans Narrow"; // Arial Narrow metrics
 
 QFont font(TextStyle style);
 QColor colour(TextStyle style, bool navy);

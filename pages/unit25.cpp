@@ -32,6 +32,8 @@ TForm25::TForm25(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 
 TForm25::~TForm25() = default;
 
+// One line each: every entry shows its page and does nothing else.
+// clang-format off
 void TForm25::MenuItem2Click() { Form2->Show(); }
 void TForm25::MenuItem3Click() { Form4->Show(); }
 void TForm25::MenuItem4Click() { Form8->Show(); }
@@ -44,6 +46,7 @@ void TForm25::MenuItem11Click() { Form39->Show(); }
 void TForm25::MenuItem12Click() { Form48->Show(); }
 void TForm25::MenuItem13Click() { Form57->Show(); }
 void TForm25::MenuItem14Click() { Form64->Show(); }
+// clang-format on
 
 void TForm25::MenuItem8Click()
 {

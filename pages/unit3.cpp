@@ -37,9 +37,10 @@ void TForm3::Edit1Exit()
 {
     // The fields stand beside begin, end., the header, the variable list, the statements and
     // var; a program puts them at places 4, 6, 1, 3, 5 and 2.
-    const auto verdict = checking::numberVerdict({ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text(),
-                                                  ui->Edit4->text(), ui->Edit5->text(), ui->Edit6->text()},
-                                                 {4, 6, 1, 3, 5, 2});
+    const auto verdict =
+        checking::numberVerdict({ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text(),
+                                 ui->Edit4->text(), ui->Edit5->text(), ui->Edit6->text()},
+                                {4, 6, 1, 3, 5, 2});
     if (verdict)
         ui->Label16->setText(*verdict);
 }

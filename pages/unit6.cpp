@@ -31,6 +31,7 @@ void TForm6::Button2Click()
 void TForm6::RadioGroup1Click()
 {
     ui->Label3->setText(checking::choiceVerdict(ui->RadioGroup1->itemIndex(), 2)); // 2/5 is real
-    ui->Label6->setText(checking::choiceVerdict(ui->RadioGroup2->itemIndex(), 3)); // byte holds 0 to 255
+    ui->Label6->setText(
+        checking::choiceVerdict(ui->RadioGroup2->itemIndex(), 3)); // byte holds 0 to 255
     ui->Label9->setText(checking::choiceVerdict(ui->RadioGroup3->itemIndex(), 0));
 }

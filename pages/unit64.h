@@ -16,7 +16,6 @@ public:
     explicit TForm64(QWidget *parent = nullptr);
     ~TForm64() override;
 
-
 private:
     std::unique_ptr<Ui::TForm64> ui;
 };

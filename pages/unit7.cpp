@@ -33,7 +33,8 @@ void TForm7::Button2Click()
 void TForm7::Edit1Exit()
 {
     // 10/2 is real even though it divides evenly; single is a real type too.
-    N1 = checking::flag(ui->Edit1->text(), {u"real"_s, u"single"_s, u"Real"_s, u"Single"_s, u"REAL"_s, u"SINGLE"_s});
+    N1 = checking::flag(ui->Edit1->text(),
+                        {u"real"_s, u"single"_s, u"Real"_s, u"Single"_s, u"REAL"_s, u"SINGLE"_s});
 }
 
 void TForm7::Edit2Exit()

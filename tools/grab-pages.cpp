@@ -35,7 +35,8 @@ int main(int argc, char **argv)
         TForm *form = Application.Forms().at(n - 1);
         form->show();
         QApplication::processEvents();
-        form->grab().save(out.filePath(QStringLiteral("page%1.png").arg(n, 2, 10, QLatin1Char('0'))));
+        form->grab().save(
+            out.filePath(QStringLiteral("page%1.png").arg(n, 2, 10, QLatin1Char('0'))));
         form->hide();
     }
     Application.DestroyForms();

@@ -20,8 +20,10 @@ struct Frame
 
 Frame jpegFrame(QByteArrayView data)
 {
-    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data.at(i)); };
-    qsizetype i = 2;  // after SOI
+    const auto byte = [&](qsizetype i) {
+        return static_cast<unsigned char>(data.at(i));
+    };
+    qsizetype i = 2; // after SOI
     while (i + 4 < data.size() && byte(i) == 0xFF) {
         const int marker = byte(i + 1);
         const int length = (byte(i + 2) << 8) | byte(i + 3);
@@ -34,8 +36,8 @@ Frame jpegFrame(QByteArrayView data)
 
 quint32 le32(QByteArrayView d, int at)
 {
-    return quint32(uchar(d.at(at))) | quint32(uchar(d.at(at + 1))) << 8
-           | quint32(uchar(d.at(at + 2))) << 16 | quint32(uchar(d.at(at + 3))) << 24;
+    return quint32(uchar(d.at(at))) | quint32(uchar(d.at(at + 1))) << 8 |
+           quint32(uchar(d.at(at + 2))) << 16 | quint32(uchar(d.at(at + 3))) << 24;
 }
 
 } // namespace
@@ -80,8 +82,8 @@ private slots:
     {
         const QByteArrayView good = pictureBytes(Asset::FormulaPower);
         QVERIFY(decodeJpeg(QByteArrayView()).isNull());
-        QVERIFY(decodeJpeg(good.first(good.size() / 3)).isNull()
-                || decodeJpeg(good.first(good.size() / 3)).size() == QSize(73, 23));
+        QVERIFY(decodeJpeg(good.first(good.size() / 3)).isNull() ||
+                decodeJpeg(good.first(good.size() / 3)).size() == QSize(73, 23));
         QVERIFY(decodeJpeg(QByteArrayView("not a picture")).isNull());
     }
 
@@ -99,7 +101,7 @@ private slots:
 
     void centredBannerShowsItsMiddle()
     {
-        TForm page;  // white, as every page is
+        TForm page; // white, as every page is
         page.resize(876, 47);
         auto *band = new TImage(&page);
         band->setGeometry(0, 0, 876, 47);

@@ -28,8 +28,8 @@ struct Boxes
     }
     QString panelClick(std::initializer_list<qint32> pattern) const
     {
-        return checking::patternVerdict({flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]},
-                                        pattern);
+        return checking::patternVerdict(
+            {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]}, pattern);
     }
 };
 
@@ -96,16 +96,19 @@ void TestChecks::readInteger_data()
     QTest::newRow("blanks only") << u"  \t"_s << false << 0;
     QTest::newRow("decimal point") << u"3.0"_s << false << 0;
 
-    QTest::newRow("int32 minimum") << u"-2147483648"_s << true << std::numeric_limits<qint32>::min();
+    QTest::newRow("int32 minimum")
+        << u"-2147483648"_s << true << std::numeric_limits<qint32>::min();
     QTest::newRow("int32 maximum") << u"2147483647"_s << true << std::numeric_limits<qint32>::max();
     QTest::newRow("one past maximum") << u"2147483648"_s << false << 0;
     QTest::newRow("one past minimum") << u"-2147483649"_s << false << 0;
     QTest::newRow("far past 64 bits") << u"123456789012345678901234567890"_s << false << 0;
     QTest::newRow("many leading zeros") << u"0000000000000000000000042"_s << true << 42;
 
-    QTest::newRow("dollar hex maximum") << u"$7FFFFFFF"_s << true << std::numeric_limits<qint32>::max();
+    QTest::newRow("dollar hex maximum")
+        << u"$7FFFFFFF"_s << true << std::numeric_limits<qint32>::max();
     QTest::newRow("dollar hex one past maximum") << u"$80000000"_s << false << 0;
-    QTest::newRow("negative dollar hex minimum") << u"-$80000000"_s << true << std::numeric_limits<qint32>::min();
+    QTest::newRow("negative dollar hex minimum")
+        << u"-$80000000"_s << true << std::numeric_limits<qint32>::min();
     QTest::newRow("dollar hex lower case") << u"$ff"_s << true << 255;
     QTest::newRow("x prefix") << u"x1F"_s << true << 31;
     QTest::newRow("X prefix") << u"X1f"_s << true << 31;
@@ -128,7 +131,8 @@ void TestChecks::readInteger_data()
     QTest::newRow("arabic-indic digit") << QString::fromUtf16(u"\u0664") << false << 0;
     QTest::newRow("cyrillic letters") << u"четыре"_s << false << 0;
     QTest::newRow("hex with cyrillic look-alike a") << QString::fromUtf16(u"$\u0430") << false << 0;
-    QTest::newRow("hex with cyrillic look-alike x") << QString::fromUtf16(u"\u04451F") << false << 0;
+    QTest::newRow("hex with cyrillic look-alike x")
+        << QString::fromUtf16(u"\u04451F") << false << 0;
 }
 
 void TestChecks::readInteger()
@@ -270,15 +274,13 @@ void TestChecks::numberVerdict_data()
     QTest::addColumn<std::optional<QString>>("expected");
 
     const QList<qint32> order{4, 6, 1, 3, 5, 2};
-    QTest::newRow("right order")
-        << QList<QString>{u"4"_s, u"6"_s, u"1"_s, u"3"_s, u"5"_s, u"2"_s} << order
-        << std::optional<QString>(right);
+    QTest::newRow("right order") << QList<QString>{u"4"_s, u"6"_s, u"1"_s, u"3"_s, u"5"_s, u"2"_s}
+                                 << order << std::optional<QString>(right);
     QTest::newRow("right order, other spellings")
         << QList<QString>{u"04"_s, u"+6"_s, u"  1"_s, u"\t3"_s, u"$5"_s, u"%10"_s} << order
         << std::optional<QString>(right);
-    QTest::newRow("other order")
-        << QList<QString>{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s} << order
-        << std::optional<QString>(wrong);
+    QTest::newRow("other order") << QList<QString>{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}
+                                 << order << std::optional<QString>(wrong);
     QTest::newRow("one field changed")
         << QList<QString>{u"4"_s, u"6"_s, u"2"_s, u"3"_s, u"5"_s, u"2"_s} << order
         << std::optional<QString>(wrong);
@@ -292,10 +294,14 @@ void TestChecks::numberVerdict_data()
         << std::optional<QString>();
 
     const QList<qint32> one{1};
-    QTest::newRow("single field right") << QList<QString>{u"1"_s} << one << std::optional<QString>(right);
-    QTest::newRow("single field wrong") << QList<QString>{u"12"_s} << one << std::optional<QString>(wrong);
-    QTest::newRow("single field empty") << QList<QString>{QString()} << one << std::optional<QString>();
-    QTest::newRow("single field letter") << QList<QString>{u"a"_s} << one << std::optional<QString>();
+    QTest::newRow("single field right")
+        << QList<QString>{u"1"_s} << one << std::optional<QString>(right);
+    QTest::newRow("single field wrong")
+        << QList<QString>{u"12"_s} << one << std::optional<QString>(wrong);
+    QTest::newRow("single field empty")
+        << QList<QString>{QString()} << one << std::optional<QString>();
+    QTest::newRow("single field letter")
+        << QList<QString>{u"a"_s} << one << std::optional<QString>();
 }
 
 void TestChecks::numberVerdict()
@@ -319,7 +325,8 @@ void TestChecks::checkBoxPattern_data()
     QTest::newRow("one right box missing") << QList<int>{1, 2} << wrong;
     QTest::newRow("one wrong box ticked too") << QList<int>{1, 2, 4, 5} << wrong;
     QTest::newRow("wrong box ticked then unticked") << QList<int>{1, 2, 4, 0, 0} << right;
-    QTest::newRow("wrong box unticked first, then right boxes") << QList<int>{3, 3, 1, 2, 4} << right;
+    QTest::newRow("wrong box unticked first, then right boxes")
+        << QList<int>{3, 3, 1, 2, 4} << right;
     QTest::newRow("right box clicked twice") << QList<int>{1, 2, 4, 2, 2, 4} << wrong;
     QTest::newRow("right box unticked and ticked again") << QList<int>{1, 2, 4, 2, 2} << right;
     QTest::newRow("all boxes ticked") << QList<int>{0, 1, 2, 3, 4, 5} << wrong;

@@ -51,7 +51,9 @@ public:
             exitsSeenByButton = exits;
             Hide();
         });
-        connect(first, &TEdit::exited, this, [this] { ++exits; });
+        connect(first, &TEdit::exited, this, [this] {
+            ++exits;
+        });
     }
     TEdit *first;
     TEdit *second;
@@ -97,7 +99,7 @@ private slots:
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("source");  // the Debian file the face is copied from
+        QTest::addColumn<QString>("source"); // the Debian file the face is copied from
         const QString lib2 = u"/usr/share/fonts/truetype/liberation2/"_s;
         const QString lib = u"/usr/share/fonts/truetype/liberation/"_s;
         QTest::newRow("prose") << int(TextStyle::Prose) << u"Zummarit Serif"_s
@@ -133,7 +135,7 @@ private slots:
         qreal expected = 0;
         for (const QPointF &advance : raw.advancesForGlyphIndexes(glyphs))
             expected += advance.x();
-        QFont unkerned = font;  // the raw face measures glyph by glyph
+        QFont unkerned = font; // the raw face measures glyph by glyph
         unkerned.setKerning(false);
         QCOMPARE(QFontMetricsF(unkerned).horizontalAdvance(text), expected);
     }
@@ -167,7 +169,8 @@ private slots:
         // Listings hold "<" and "&": never read as markup.
         label.setText(u"<b>if a<b then</b>"_s);
         QCOMPARE(label.textFormat(), Qt::PlainText);
-        QVERIFY(label.width() >= QFontMetrics(label.font()).horizontalAdvance(u"<b>if a<b then</b>"_s));
+        QVERIFY(label.width() >=
+                QFontMetrics(label.font()).horizontalAdvance(u"<b>if a<b then</b>"_s));
     }
 
     void fixedBoxLabelKeepsItsBox()
@@ -252,7 +255,8 @@ private slots:
         page.settle();
         activate(&page);
         QCOMPARE(page.focusWidget(), page.button);
-        const QList<QWidget *> forward = {item(page.group, 0), page.second, page.first, page.button};
+        const QList<QWidget *> forward = {item(page.group, 0), page.second, page.first,
+                                          page.button};
         for (QWidget *expected : forward) {
             QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
             QCOMPARE(page.focusWidget(), expected);
@@ -275,12 +279,12 @@ private slots:
         clickItem(page.group, 1);
         QCOMPARE(page.group->itemIndex(), 1);
         QCOMPARE(clicked.count(), 1);
-        clickItem(page.group, 1);  // picking the same item again changes nothing
+        clickItem(page.group, 1); // picking the same item again changes nothing
         QCOMPARE(clicked.count(), 1);
         QTest::keyClick(item(page.group, 1), Qt::Key_Down);
         QCOMPARE(page.group->itemIndex(), 2);
         QCOMPARE(clicked.count(), 2);
-        QTest::keyClick(item(page.group, 2), Qt::Key_Down);  // wraps round
+        QTest::keyClick(item(page.group, 2), Qt::Key_Down); // wraps round
         QCOMPARE(page.group->itemIndex(), 0);
         QTest::keyClick(item(page.group, 0), Qt::Key_Up);
         QCOMPARE(page.group->itemIndex(), 2);
@@ -293,13 +297,13 @@ private slots:
         activate(&page);
         page.second->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(page.second, Qt::Key_Tab);
-        QCOMPARE(page.focusWidget(), item(page.group, 0));  // nothing chosen: the first item
+        QCOMPARE(page.focusWidget(), item(page.group, 0)); // nothing chosen: the first item
         QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
         QCOMPARE(page.focusWidget(), page.button);
         clickItem(page.group, 2);
         page.second->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(page.second, Qt::Key_Tab);
-        QCOMPARE(page.focusWidget(), item(page.group, 2));  // the chosen item
+        QCOMPARE(page.focusWidget(), item(page.group, 2)); // the chosen item
         QTest::keyClick(page.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(page.focusWidget(), page.second);
     }
@@ -332,7 +336,8 @@ private slots:
         QTest::addColumn<bool>("center");
         QTest::addColumn<QPoint>("origin");
         QTest::newRow("banner, band 48") << QSize(876, 48) << true << QPoint(-560, 2);
-        QTest::newRow("banner, band 47: odd pixel below") << QSize(876, 47) << true << QPoint(-560, 1);
+        QTest::newRow("banner, band 47: odd pixel below")
+            << QSize(876, 47) << true << QPoint(-560, 1);
         QTest::newRow("banner, band 44") << QSize(876, 44) << true << QPoint(-560, 0);
         QTest::newRow("banner, wide page") << QSize(884, 45) << true << QPoint(-556, 0);
         QTest::newRow("natural size") << QSize(200, 34) << false << QPoint(0, 0);

@@ -44,7 +44,7 @@ void press(TEdit *edit, QChar key)
         QTest::keyClicks(edit, QString(key));
 }
 
-const QStringList tabStops{u"Edit1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s,
+const QStringList tabStops{u"Edit1"_s, u"Edit2"_s,       u"Edit3"_s, u"Edit4"_s,   u"Edit5"_s,
                            u"Edit6"_s, u"RadioGroup1"_s, u"Edit7"_s, u"Button1"_s, u"Button2"_s};
 const QStringList rightBlocks{u"4"_s, u"6"_s, u"1"_s, u"3"_s, u"5"_s, u"2"_s};
 
@@ -146,16 +146,19 @@ void TestChapter1::blockOrder_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("right order") << rightBlocks << 0 << QString() << right;
-    QTest::newRow("numbered top to bottom") << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}
-                                            << 0 << QString() << wrong;
+    QTest::newRow("numbered top to bottom")
+        << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s} << 0 << QString() << wrong;
     QTest::newRow("zero, sign and leading blank read as numbers")
-        << QStringList{u"04"_s, u"+6"_s, u"  1"_s, u"3"_s, u"5"_s, u"2"_s} << 0 << QString() << right;
-    QTest::newRow("changing a middle field turns the verdict at once") << rightBlocks << 3 << u"2"_s << wrong;
+        << QStringList{u"04"_s, u"+6"_s, u"  1"_s, u"3"_s, u"5"_s, u"2"_s} << 0 << QString()
+        << right;
+    QTest::newRow("changing a middle field turns the verdict at once")
+        << rightBlocks << 3 << u"2"_s << wrong;
     QTest::newRow("correcting the first field turns it back")
         << QStringList{u"1"_s, u"6"_s, u"1"_s, u"3"_s, u"5"_s, u"2"_s} << 1 << u"4"_s << right;
     QTest::newRow("trailing blank is not a number: verdict kept")
         << QStringList{u"1"_s, u"6"_s, u"1"_s, u"3"_s, u"5"_s, u"2"_s} << 1 << u"4 "_s << wrong;
-    QTest::newRow("letters are not a number: verdict kept") << rightBlocks << 4 << u"abc"_s << right;
+    QTest::newRow("letters are not a number: verdict kept")
+        << rightBlocks << 4 << u"abc"_s << right;
     QTest::newRow("emptied field: verdict kept") << rightBlocks << 6 << QString() << right;
 }
 

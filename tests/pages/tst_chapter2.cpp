@@ -21,7 +21,8 @@ TEdit *field(int i)
 
 TRadioGroup *group(int n, int i)
 {
-    return book::control<TRadioGroup>(n, QStringLiteral("RadioGroup%1").arg(i).toLatin1().constData());
+    return book::control<TRadioGroup>(n,
+                                      QStringLiteral("RadioGroup%1").arg(i).toLatin1().constData());
 }
 
 QPushButton *button(int n, const char *name)
@@ -40,7 +41,8 @@ QString focusName(QWidget *w)
 // Walks the tab order from its first control once round and back to it.
 QStringList walkTabOrder(int page, const QStringList &stops)
 {
-    book::control<QWidget>(page, stops.first().toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    book::control<QWidget>(page, stops.first().toLatin1().constData())
+        ->setFocus(Qt::TabFocusReason);
     QStringList walked;
     for (int i = 0; i <= stops.size(); ++i) {
         QWidget *w = book::focused(page);
@@ -71,13 +73,16 @@ void fillTypes(const QStringList &texts)
 
 QStringList page6Verdicts()
 {
-    return {book::labelText(6, "Label3"), book::labelText(6, "Label6"), book::labelText(6, "Label9")};
+    return {book::labelText(6, "Label3"), book::labelText(6, "Label6"),
+            book::labelText(6, "Label9")};
 }
 
-const QStringList tabStops6{u"Button1"_s, u"Button2"_s, u"RadioGroup1"_s, u"RadioGroup2"_s, u"RadioGroup3"_s};
-const QStringList tabStops7{u"Button1"_s, u"Button2"_s, u"Edit1"_s, u"Edit2"_s, u"Edit3"_s,
+const QStringList tabStops6{u"Button1"_s, u"Button2"_s, u"RadioGroup1"_s, u"RadioGroup2"_s,
+                            u"RadioGroup3"_s};
+const QStringList tabStops7{u"Button1"_s, u"Button2"_s, u"Edit1"_s, u"Edit2"_s,      u"Edit3"_s,
                             u"Edit4"_s,   u"Edit5"_s,   u"Edit6"_s, u"RadioGroup1"_s};
-const QStringList rightTypes{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"real"_s};
+const QStringList rightTypes{u"real"_s,    u"char"_s, u"integer"_s,
+                             u"boolean"_s, u"byte"_s, u"real"_s};
 
 } // namespace
 
@@ -180,9 +185,12 @@ void TestChapter2::choicesOfPage6_data()
     QTest::addColumn<QList<int>>("items");
     QTest::addColumn<QStringList>("verdicts");
     QTest::newRow("all three right") << QList<int>{2, 3, 0} << QStringList{right, right, right};
-    QTest::newRow("whole-number operations") << QList<int>{0, 3, 0} << QStringList{wrong, right, right};
-    QTest::newRow("types that do not hold 0..126") << QList<int>{2, 0, 0} << QStringList{right, wrong, right};
-    QTest::newRow("char and := in const") << QList<int>{2, 2, 1} << QStringList{right, wrong, wrong};
+    QTest::newRow("whole-number operations")
+        << QList<int>{0, 3, 0} << QStringList{wrong, right, right};
+    QTest::newRow("types that do not hold 0..126")
+        << QList<int>{2, 0, 0} << QStringList{right, wrong, right};
+    QTest::newRow("char and := in const")
+        << QList<int>{2, 2, 1} << QStringList{right, wrong, wrong};
     QTest::newRow("subtraction, real, colon after const")
         << QList<int>{3, 1, 2} << QStringList{wrong, wrong, wrong};
     QTest::newRow("typed constants") << QList<int>{2, 3, 3} << QStringList{right, right, wrong};
@@ -205,27 +213,38 @@ void TestChapter2::typeNames_data()
     QTest::addColumn<QString>("verdict");
     QTest::newRow("lower case") << rightTypes << right;
     QTest::newRow("capitals, single in the first row")
-        << QStringList{u"Single"_s, u"Char"_s, u"Integer"_s, u"Boolean"_s, u"Byte"_s, u"Real"_s} << right;
-    QTest::newRow("upper case")
-        << QStringList{u"SINGLE"_s, u"CHAR"_s, u"INTEGER"_s, u"BOOLEAN"_s, u"BYTE"_s, u"REAL"_s} << right;
+        << QStringList{u"Single"_s, u"Char"_s, u"Integer"_s, u"Boolean"_s, u"Byte"_s, u"Real"_s}
+        << right;
+    QTest::newRow("upper case") << QStringList{u"SINGLE"_s,  u"CHAR"_s, u"INTEGER"_s,
+                                               u"BOOLEAN"_s, u"BYTE"_s, u"REAL"_s}
+                                << right;
     QTest::newRow("mixed spellings")
-        << QStringList{u"REAL"_s, u"char"_s, u"Integer"_s, u"BOOLEAN"_s, u"byte"_s, u"Real"_s} << right;
+        << QStringList{u"REAL"_s, u"char"_s, u"Integer"_s, u"BOOLEAN"_s, u"byte"_s, u"Real"_s}
+        << right;
     QTest::newRow("single only in the first row")
-        << QStringList{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"single"_s} << wrong;
+        << QStringList{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"single"_s}
+        << wrong;
     QTest::newRow("rEAL is no spelling of real")
-        << QStringList{u"rEAL"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"real"_s} << wrong;
+        << QStringList{u"rEAL"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"real"_s}
+        << wrong;
     QTest::newRow("trailing blank")
-        << QStringList{u"real"_s, u"char"_s, u"integer "_s, u"boolean"_s, u"byte"_s, u"real"_s} << wrong;
+        << QStringList{u"real"_s, u"char"_s, u"integer "_s, u"boolean"_s, u"byte"_s, u"real"_s}
+        << wrong;
     QTest::newRow("leading blank")
-        << QStringList{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u" byte"_s, u"real"_s} << wrong;
+        << QStringList{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u" byte"_s, u"real"_s}
+        << wrong;
     QTest::newRow("Cyrillic с in char")
-        << QStringList{u"real"_s, u"\u0441har"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"real"_s} << wrong;
+        << QStringList{u"real"_s, u"\u0441har"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"real"_s}
+        << wrong;
     QTest::newRow("Cyrillic е in real, closing field")
-        << QStringList{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"r\u0435al"_s} << wrong;
+        << QStringList{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"byte"_s, u"r\u0435al"_s}
+        << wrong;
     QTest::newRow("other types that would also do")
-        << QStringList{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"shortint"_s, u"real"_s} << wrong;
+        << QStringList{u"real"_s, u"char"_s, u"integer"_s, u"boolean"_s, u"shortint"_s, u"real"_s}
+        << wrong;
     QTest::newRow("one field empty")
-        << QStringList{u"real"_s, u"char"_s, u"integer"_s, QString(), u"byte"_s, u"real"_s} << wrong;
+        << QStringList{u"real"_s, u"char"_s, u"integer"_s, QString(), u"byte"_s, u"real"_s}
+        << wrong;
 }
 
 void TestChapter2::typeNames()

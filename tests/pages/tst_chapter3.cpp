@@ -159,12 +159,11 @@ void TestChapter3::priorities_data()
     QTest::newRow("levels as taught") << rightPriorities << 0 << QString() << false << right;
     QTest::newRow("levels numbered top to bottom")
         << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s} << 0 << QString() << false << wrong;
-    QTest::newRow("trailing blank") << QStringList{u"3 "_s, u"2"_s, u"1"_s, u"4"_s} << 0 << QString()
-                                    << false << wrong;
+    QTest::newRow("trailing blank")
+        << QStringList{u"3 "_s, u"2"_s, u"1"_s, u"4"_s} << 0 << QString() << false << wrong;
     QTest::newRow("leading zero") << QStringList{u"3"_s, u"2"_s, u"01"_s, u"4"_s} << 0 << QString()
                                   << false << wrong;
-    QTest::newRow("tabbed through empty") << QStringList(4) << 0 << QString() << false
-                                          << wrong;
+    QTest::newRow("tabbed through empty") << QStringList(4) << 0 << QString() << false << wrong;
     QTest::newRow("corrected field waits for the closing field")
         << rightPriorities << 2 << u"3"_s << false << right;
     QTest::newRow("corrected field counts once the group closes")
@@ -281,16 +280,24 @@ void TestChapter3::expressions_data()
         return texts;
     };
     QTest::newRow("all right") << rightValues << rightTruths << right << right;
-    QTest::newRow("3.4 wrong, 3.5 right") << with(rightValues, 1, u"2.75"_s) << rightTruths << wrong << right;
-    QTest::newRow("3.4 right, 3.5 wrong") << rightValues << with(rightTruths, 2, u"1"_s) << right << wrong;
-    QTest::newRow("decimal comma") << with(rightValues, 5, u"4,56"_s) << rightTruths << wrong << right;
-    QTest::newRow("trailing zero") << with(rightValues, 5, u"4.560"_s) << rightTruths << wrong << right;
-    QTest::newRow("25.0 for 25") << with(rightValues, 3, u"25.0"_s) << rightTruths << wrong << right;
-    QTest::newRow("round(3.74) taken as 3") << with(rightValues, 5, u"3.56"_s) << rightTruths << wrong << right;
-    QTest::newRow("or taken before and") << rightValues << with(rightTruths, 6, u"1"_s) << right << wrong;
+    QTest::newRow("3.4 wrong, 3.5 right")
+        << with(rightValues, 1, u"2.75"_s) << rightTruths << wrong << right;
+    QTest::newRow("3.4 right, 3.5 wrong")
+        << rightValues << with(rightTruths, 2, u"1"_s) << right << wrong;
+    QTest::newRow("decimal comma")
+        << with(rightValues, 5, u"4,56"_s) << rightTruths << wrong << right;
+    QTest::newRow("trailing zero")
+        << with(rightValues, 5, u"4.560"_s) << rightTruths << wrong << right;
+    QTest::newRow("25.0 for 25") << with(rightValues, 3, u"25.0"_s) << rightTruths << wrong
+                                 << right;
+    QTest::newRow("round(3.74) taken as 3")
+        << with(rightValues, 5, u"3.56"_s) << rightTruths << wrong << right;
+    QTest::newRow("or taken before and")
+        << rightValues << with(rightTruths, 6, u"1"_s) << right << wrong;
     QTest::newRow("words instead of 1 and 0")
-        << rightValues << QStringList{u"false"_s, u"false"_s, u"true"_s, u"true"_s, u"true"_s, u"false"_s}
-        << right << wrong;
+        << rightValues
+        << QStringList{u"false"_s, u"false"_s, u"true"_s, u"true"_s, u"true"_s, u"false"_s} << right
+        << wrong;
     QTest::newRow("tabbed through empty") << QStringList(6) << QStringList(6) << wrong << wrong;
 }
 

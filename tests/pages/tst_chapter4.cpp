@@ -49,8 +49,8 @@ void navigate(int from, const char *button, int to)
 }
 
 const QStringList printed{u"75"_s, u"3.5"_s, u"8"_s, u"19"_s};
-const QStringList tabStops{u"Button1"_s,     u"Button2"_s, u"RadioGroup1"_s, u"RadioGroup2"_s,
-                           u"Edit2"_s,       u"Edit3"_s,   u"Edit4"_s,       u"Edit5"_s};
+const QStringList tabStops{u"Button1"_s, u"Button2"_s, u"RadioGroup1"_s, u"RadioGroup2"_s,
+                           u"Edit2"_s,   u"Edit3"_s,   u"Edit4"_s,       u"Edit5"_s};
 
 } // namespace
 
@@ -126,14 +126,18 @@ void TestChapter4::fragments_data()
         return texts;
     };
     QTest::newRow("what is printed") << printed << 0 << QString() << false << right;
-    QTest::newRow("values not swapped") << with(printed, 2, u"57"_s) << 0 << QString() << false << wrong;
-    QTest::newRow("7 5 with a blank") << with(printed, 2, u"7 5"_s) << 0 << QString() << false << wrong;
-    QTest::newRow("decimal comma") << with(printed, 3, u"3,5"_s) << 0 << QString() << false << wrong;
-    QTest::newRow("trailing zero") << with(printed, 3, u"3.50"_s) << 0 << QString() << false << wrong;
-    QTest::newRow("integer written as real") << with(printed, 4, u"8.0"_s) << 0 << QString() << false
-                                             << wrong;
-    QTest::newRow("only the last digit of 118") << with(printed, 5, u"8"_s) << 0 << QString() << false
-                                                << wrong;
+    QTest::newRow("values not swapped")
+        << with(printed, 2, u"57"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("7 5 with a blank")
+        << with(printed, 2, u"7 5"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("decimal comma")
+        << with(printed, 3, u"3,5"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("trailing zero")
+        << with(printed, 3, u"3.50"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("integer written as real")
+        << with(printed, 4, u"8.0"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("only the last digit of 118")
+        << with(printed, 5, u"8"_s) << 0 << QString() << false << wrong;
     QTest::newRow("tabbed through empty") << QStringList(4) << 0 << QString() << false << wrong;
     QTest::newRow("corrected field waits for the closing field")
         << printed << 3 << u"3"_s << false << right;

@@ -21,7 +21,9 @@ int runLoopWith(const std::function<void()> &act)
     QTimer::singleShot(0, act);
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        QCoreApplication::exit(-1);
+    });
     watchdog.start(10000);
     return QCoreApplication::exec();
 }
@@ -46,7 +48,9 @@ private slots:
         const int code = runLoopWith([] {
             book::form(2)->close();
             // Still running: end the loop ourselves with a code of our own.
-            QTimer::singleShot(50, [] { QCoreApplication::exit(7); });
+            QTimer::singleShot(50, [] {
+                QCoreApplication::exit(7);
+            });
         });
         QCOMPARE(code, 7);
         QVERIFY(book::form(1)->isVisible());
@@ -56,7 +60,9 @@ private slots:
     {
         book::open(4);
         book::open(7);
-        const int code = runLoopWith([] { book::form(1)->close(); });
+        const int code = runLoopWith([] {
+            book::form(1)->close();
+        });
         QCOMPARE(code, 0);
     }
 
@@ -73,7 +79,9 @@ private slots:
         QVERIFY(bar);
         QAction *exit = bar->actions().value(1);
         QVERIFY(exit && exit->text() == u"Выход"_s && !exit->menu());
-        const int code = runLoopWith([exit] { exit->trigger(); });
+        const int code = runLoopWith([exit] {
+            exit->trigger();
+        });
         QCOMPARE(code, 0);
         QVERIFY(!book::form(1)->isVisible());
         QVERIFY(!book::form(25)->isVisible());

@@ -55,10 +55,10 @@ int press(int n, const char *name)
     return activePage();
 }
 
-const QList<int> kReadingOrder = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 21,
-                                  16, 17, 18, 19, 20, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32,
-                                  33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
-                                  48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+const QList<int> kReadingOrder = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 21, 16,
+                                  17, 18, 19, 20, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+                                  35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                                  51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
 const QList<int> kChapterStarts = {2, 4, 8, 12, 15, 18, 26, 30, 39, 48, 57};
 
 } // namespace
@@ -115,18 +115,21 @@ private slots:
         QTest::newRow("menu strip") << QList<int>{25} << u"Зуммарит"_s;
         QTest::newRow("chapter 1") << QList<int>{2, 3} << u"Структура программы"_s;
         QTest::newRow("chapter 2") << QList<int>{4, 5, 6, 7} << u"Типы данных"_s;
-        QTest::newRow("chapter 3") << QList<int>{8, 9, 10, 11}
-                                   << u"Арифметические операции и стандартные функции"_s;
+        QTest::newRow("chapter 3")
+            << QList<int>{8, 9, 10, 11} << u"Арифметические операции и стандартные функции"_s;
         QTest::newRow("chapter 4") << QList<int>{12, 13, 14} << u"Простейшие операторы"_s;
         QTest::newRow("chapter 5") << QList<int>{15, 16, 17, 21} << u"Линейный алгоритм"_s;
         QTest::newRow("chapter 6") << QList<int>{18, 19, 20, 22, 23, 24} << u"Условный оператор"_s;
         QTest::newRow("chapter 7") << QList<int>{26, 27, 28, 29} << u"Оператор выбора"_s;
-        QTest::newRow("chapter 8") << QList<int>{30, 32, 33, 34, 36, 37, 38} << u"Операторы цикла"_s;
+        QTest::newRow("chapter 8")
+            << QList<int>{30, 32, 33, 34, 36, 37, 38} << u"Операторы цикла"_s;
         QTest::newRow("chapter 8, trailing blank") << QList<int>{31, 35} << u"Операторы цикла "_s;
-        QTest::newRow("chapter 9") << QList<int>{39, 40, 41, 42, 43, 44, 45, 46, 47} << u"Массивы"_s;
-        QTest::newRow("chapter 10") << QList<int>{48, 49, 50, 51, 52, 53, 54, 55, 56}
-                                    << u"Подпрограммы"_s;
-        QTest::newRow("chapter 11") << QList<int>{57, 58, 59, 60, 61, 62, 63} << u"Обработка строк"_s;
+        QTest::newRow("chapter 9")
+            << QList<int>{39, 40, 41, 42, 43, 44, 45, 46, 47} << u"Массивы"_s;
+        QTest::newRow("chapter 10")
+            << QList<int>{48, 49, 50, 51, 52, 53, 54, 55, 56} << u"Подпрограммы"_s;
+        QTest::newRow("chapter 11")
+            << QList<int>{57, 58, 59, 60, 61, 62, 63} << u"Обработка строк"_s;
         QTest::newRow("bibliography") << QList<int>{64} << u"Список литературы"_s;
     }
 
@@ -168,9 +171,9 @@ private slots:
                     banner = image;
             QVERIFY2(banner, qPrintable(where));
             const QRect band = banner->geometry();
-            QVERIFY2(band.left() == 0 && band.right() == f->width() - 1
-                         && band.bottom() == f->height() - 1 && band.height() >= 44
-                         && band.height() <= 48,
+            QVERIFY2(band.left() == 0 && band.right() == f->width() - 1 &&
+                         band.bottom() == f->height() - 1 && band.height() >= 44 &&
+                         band.height() <= 48,
                      qPrintable(where));
             QVERIFY(banner->center());
             TButton *back = button(n, "Button1");
@@ -219,7 +222,8 @@ private slots:
         QVERIFY(!whole.isNull());
         const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QSize visible = image->size().boundedTo(whole.size());
-        QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible)), whole.copy(QRect(QPoint(0, 0), visible)));
+        QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible)),
+                 whole.copy(QRect(QPoint(0, 0), visible)));
     }
 
     void forwardFollowsTheReadingOrder()
@@ -261,7 +265,7 @@ private slots:
     {
         hideAllPages();
         book::open(2);
-        book::open(4);  // as the menu does: nothing is hidden
+        book::open(4); // as the menu does: nothing is hidden
         QCOMPARE(press(4, "Button2"), 5);
         QCOMPARE(visiblePages(), (QList<int>{1, 2, 5, 25}));
         hideAllPages();
@@ -271,11 +275,16 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("page");
-        const QStringList entries = {u"Структура программы"_s, u"Типы данных"_s,
+        const QStringList entries = {u"Структура программы"_s,
+                                     u"Типы данных"_s,
                                      u"Арифметические операции и стандартные функции"_s,
-                                     u"Простейшие операторы"_s, u"Линейный алгоритм"_s,
-                                     u"Условный оператор"_s, u"Оператор выбора"_s,
-                                     u"Операторы цикла"_s, u"Массивы"_s, u"Подпрограммы"_s,
+                                     u"Простейшие операторы"_s,
+                                     u"Линейный алгоритм"_s,
+                                     u"Условный оператор"_s,
+                                     u"Оператор выбора"_s,
+                                     u"Операторы цикла"_s,
+                                     u"Массивы"_s,
+                                     u"Подпрограммы"_s,
                                      u"Обработка строк"_s};
         for (int i = 0; i < entries.size(); ++i)
             QTest::newRow(qPrintable(entries.at(i))) << entries.at(i) << kChapterStarts.at(i);

@@ -23,8 +23,7 @@ TForm *form(int n);
 void open(int n);
 
 // A control of page n by its component name; fails the test if there is none.
-template <class T = QWidget>
-T *control(int n, const char *name)
+template <class T = QWidget> T *control(int n, const char *name)
 {
     T *w = form(n)->findChild<T *>(QString::fromLatin1(name));
     if (!w)
