@@ -20,14 +20,6 @@ TEdit *field(int i)
     return book::control<TEdit>(page, QStringLiteral("Edit%1").arg(i).toLatin1().constData());
 }
 
-// The component whose focus a widget stands for: a choice group for its items.
-QString focusName(QWidget *w)
-{
-    if (w && qobject_cast<TRadioGroup *>(w->parentWidget()))
-        return w->parentWidget()->objectName();
-    return w ? w->objectName() : QString();
-}
-
 // Fills Edit1 to Edit6 in tab order, leaving each with Tab.
 void fillBlocks(const QStringList &texts)
 {
@@ -84,20 +76,13 @@ void TestChapter1::initTestCase()
 
 void TestChapter1::firstControl()
 {
-    QCOMPARE(focusName(book::focused(page)), tabStops.first());
+    QCOMPARE(book::focusName(book::focused(page)), tabStops.first());
 }
 
 void TestChapter1::tabOrder()
 {
-    field(1)->setFocus(Qt::TabFocusReason);
-    QStringList walked;
-    for (int i = 0; i <= tabStops.size(); ++i) {
-        QWidget *w = book::focused(page);
-        walked << focusName(w);
-        book::tab(w);
-    }
     // Once round and back to the first control.
-    QCOMPARE(walked, tabStops + QStringList{tabStops.first()});
+    QCOMPARE(book::walkTabOrder(page, tabStops.first()), tabStops + QStringList{tabStops.first()});
 }
 
 void TestChapter1::blocksShowNothingUntilAllSixHoldNumbers()

@@ -30,45 +30,10 @@ QPushButton *button(int n, const char *name)
     return book::control<QPushButton>(n, name);
 }
 
-// The component whose focus a widget stands for: a choice group for its items.
-QString focusName(QWidget *w)
-{
-    if (w && qobject_cast<TRadioGroup *>(w->parentWidget()))
-        return w->parentWidget()->objectName();
-    return w ? w->objectName() : QString();
-}
-
-// Walks the tab order from its first control once round and back to it.
-QStringList walkTabOrder(int page, const QStringList &stops)
-{
-    book::control<QWidget>(page, stops.first().toLatin1().constData())
-        ->setFocus(Qt::TabFocusReason);
-    QStringList walked;
-    for (int i = 0; i <= stops.size(); ++i) {
-        QWidget *w = book::focused(page);
-        walked << focusName(w);
-        book::tab(w);
-    }
-    return walked;
-}
-
-// Like book::fill, but also types letters outside ASCII (the Cyrillic look-alikes).
-void fillAny(TEdit *edit, const QString &text)
-{
-    book::typeInto(edit, QString());
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClicks(edit, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    book::tab(edit);
-}
-
 void fillTypes(const QStringList &texts)
 {
     for (int i = 0; i < texts.size(); ++i)
-        fillAny(field(i + 1), texts.at(i));
+        book::fill(field(i + 1), texts.at(i));
 }
 
 QStringList page6Verdicts()
@@ -135,7 +100,7 @@ void TestChapter2::firstControl()
 {
     QFETCH(int, page);
     QFETCH(QString, first);
-    QCOMPARE(focusName(book::focused(page)), first);
+    QCOMPARE(book::focusName(book::focused(page)), first);
 }
 
 void TestChapter2::oneChoiceRefreshesAllThreeVerdicts()
@@ -151,10 +116,10 @@ void TestChapter2::closingFieldLeftFirst()
 {
     QVERIFY2(book::labelText(7, "Label1").isEmpty(), "must run before Edit6 is left");
     // Every answer right, but the closing field is left before the others.
-    fillAny(field(6), u"real"_s);
+    book::fill(field(6), u"real"_s);
     QCOMPARE(book::labelText(7, "Label1"), wrong);
     for (int i = 1; i <= 5; ++i)
-        fillAny(field(i), rightTypes.at(i - 1));
+        book::fill(field(i), rightTypes.at(i - 1));
     QCOMPARE(book::labelText(7, "Label1"), wrong);
     // Leaving it once more counts the others.
     QTest::mouseClick(field(6), Qt::LeftButton);
@@ -175,7 +140,7 @@ void TestChapter2::tabOrder()
     QFETCH(int, page);
     QFETCH(QStringList, stops);
     book::open(page);
-    QCOMPARE(walkTabOrder(page, stops), stops + QStringList{stops.first()});
+    QCOMPARE(book::walkTabOrder(page, stops.first()), stops + QStringList{stops.first()});
 }
 
 void TestChapter2::choicesOfPage6_data()
@@ -261,7 +226,7 @@ void TestChapter2::correctedFieldCountsWhenClosingFieldIsLeft()
     book::open(7);
     fillTypes(rightTypes);
     QCOMPARE(book::labelText(7, "Label1"), right);
-    fillAny(field(2), u"string"_s);
+    book::fill(field(2), u"string"_s);
     QCOMPARE(book::labelText(7, "Label1"), right);
     QTest::mouseClick(field(6), Qt::LeftButton);
     book::tab(field(6));

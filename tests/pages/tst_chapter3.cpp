@@ -25,29 +25,6 @@ TRadioGroup *group(int i)
     return book::control<TRadioGroup>(10, i == 1 ? "RadioGroup1" : "RadioGroup2");
 }
 
-// The component whose focus a widget stands for: a choice group for its items.
-QString focusName(QWidget *w)
-{
-    if (w && qobject_cast<TRadioGroup *>(w->parentWidget()))
-        return w->parentWidget()->objectName();
-    return w ? w->objectName() : QString();
-}
-
-// Walks the page's tab order once round from its first stop.
-QStringList walkTabOrder(int page, const QString &first)
-{
-    book::control<QWidget>(page, first.toLatin1().constData())->setFocus(Qt::TabFocusReason);
-    QStringList walked;
-    for (int i = 0; i < 20; ++i) {
-        QWidget *w = book::focused(page);
-        if (i > 0 && focusName(w) == first)
-            break;
-        walked << focusName(w);
-        book::tab(w);
-    }
-    return walked;
-}
-
 // Fills the fields first, first + 1, … in tab order, leaving each with Tab.
 void fillFrom(int page, int first, const QStringList &texts)
 {
@@ -111,7 +88,7 @@ void TestChapter3::initTestCase()
 
 void TestChapter3::firstControl()
 {
-    QCOMPARE(focusName(book::focused(10)), u"Button1"_s);
+    QCOMPARE(book::focusName(book::focused(10)), u"Button1"_s);
 }
 
 void TestChapter3::closingFieldLeftFirst()
@@ -144,7 +121,7 @@ void TestChapter3::tabOrder10()
 {
     const QStringList stops{u"Button1"_s, u"Button2"_s, u"Edit1"_s,       u"Edit2"_s,
                             u"Edit3"_s,   u"Edit4"_s,   u"RadioGroup1"_s, u"RadioGroup2"_s};
-    QCOMPARE(walkTabOrder(10, stops.first()), stops);
+    QCOMPARE(book::walkTabOrder(10, stops.first()), stops + QStringList{stops.first()});
 }
 
 void TestChapter3::priorities_data()
@@ -265,7 +242,7 @@ void TestChapter3::tabOrder11()
     QStringList stops{u"Button1"_s, u"Button2"_s};
     for (int i = 1; i <= 12; ++i)
         stops << QStringLiteral("Edit%1").arg(i);
-    QCOMPARE(walkTabOrder(11, stops.first()), stops);
+    QCOMPARE(book::walkTabOrder(11, stops.first()), stops + QStringList{stops.first()});
 }
 
 void TestChapter3::expressions_data()

@@ -26,14 +26,6 @@ TRadioGroup *group(int i)
     return book::control<TRadioGroup>(page, i == 1 ? "RadioGroup1" : "RadioGroup2");
 }
 
-// The component whose focus a widget stands for: a choice group for its items.
-QString focusName(QWidget *w)
-{
-    if (w && qobject_cast<TRadioGroup *>(w->parentWidget()))
-        return w->parentWidget()->objectName();
-    return w ? w->objectName() : QString();
-}
-
 // Fills Edit2 to Edit5 in tab order, leaving each with Tab.
 void fillFragments(const QStringList &texts)
 {
@@ -86,7 +78,7 @@ void TestChapter4::initTestCase()
 
 void TestChapter4::firstControl()
 {
-    QCOMPARE(focusName(book::focused(page)), tabStops.first());
+    QCOMPARE(book::focusName(book::focused(page)), tabStops.first());
 }
 
 void TestChapter4::closingFieldLeftFirst()
@@ -101,15 +93,8 @@ void TestChapter4::closingFieldLeftFirst()
 
 void TestChapter4::tabOrder()
 {
-    book::control<QWidget>(page, "Button1")->setFocus(Qt::TabFocusReason);
-    QStringList walked;
-    for (int i = 0; i <= tabStops.size(); ++i) {
-        QWidget *w = book::focused(page);
-        walked << focusName(w);
-        book::tab(w);
-    }
     // Once round and back to the first control.
-    QCOMPARE(walked, tabStops + QStringList{tabStops.first()});
+    QCOMPARE(book::walkTabOrder(page, tabStops.first()), tabStops + QStringList{tabStops.first()});
 }
 
 void TestChapter4::fragments_data()

@@ -101,4 +101,25 @@ QWidget *focused(int n)
     return form(n)->focusWidget();
 }
 
+QString focusName(QWidget *w)
+{
+    if (w && qobject_cast<TRadioGroup *>(w->parentWidget()))
+        return w->parentWidget()->objectName();
+    return w ? w->objectName() : QString();
+}
+
+QStringList walkTabOrder(int n, const QString &first)
+{
+    form(n)->findChild<QWidget *>(first)->setFocus(Qt::TabFocusReason);
+    QStringList walked{focusName(focused(n))};
+    // A page has at most a few dozen stops; a walk that never comes back stops here.
+    for (int i = 0; i < 64; ++i) {
+        tab(focused(n));
+        walked << focusName(focused(n));
+        if (walked.last() == first)
+            break;
+    }
+    return walked;
+}
+
 } // namespace book

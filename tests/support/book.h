@@ -42,5 +42,10 @@ void backtab(QWidget *from);
 void choose(TRadioGroup *group, int item);
 // The widget that has the keyboard focus in page n.
 QWidget *focused(int n);
+// The component a focused widget stands for: a choice group for its items.
+QString focusName(QWidget *w);
+// Walks page n's tab order with Tab from its control `first` once round and back to it;
+// the names met on the way, `first` at both ends.
+QStringList walkTabOrder(int n, const QString &first);
 
 } // namespace book
