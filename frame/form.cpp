@@ -1,5 +1,9 @@
 #include "frame/form.h"
 
+#include "frame/image.h"
+#include "frame/label.h"
+#include "frame/panel.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -31,12 +35,28 @@ void TForm::declared(QPoint pos, Anchor anchor)
                    qPrintable(name));
         m_tabStops.append(w);
     }
+    raiseWindowedControls(this);
     setFixedSize(size());
     // move() places the frame, setGeometry() the client area.
     if (anchor == Anchor::Frame)
         move(pos);
     else
         setGeometry(QRect(pos, size()));
+}
+
+void TForm::raiseWindowedControls(QWidget *container)
+{
+    // Texts and pictures are painted on their container, beneath every control that has a
+    // window of its own (buttons, fields, groups, panels), whatever the declaration order;
+    // among themselves both kinds keep that order.
+    for (QObject *child : container->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || qobject_cast<TLabel *>(w) || qobject_cast<TImage *>(w))
+            continue;
+        w->raise();
+        if (qobject_cast<TPanel *>(w))
+            raiseWindowedControls(w);
+    }
 }
 
 void TForm::makeMainWindow()

@@ -41,6 +41,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    static void raiseWindowedControls(QWidget *container);
     void focusFirstControl();
     QWidget *focusTarget(QWidget *stop) const;
     int stopIndexOf(const QWidget *focused) const;

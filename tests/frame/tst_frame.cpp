@@ -64,6 +64,13 @@ public:
     int exitsSeenByButton = -1;
 };
 
+// A window as bare as a page before its content.
+class Bare final : public TForm
+{
+public:
+    using TForm::declared;
+};
+
 void activate(QWidget *w)
 {
     w->show();
@@ -328,6 +335,26 @@ private slots:
         QVERIFY(box->isChecked());
         QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(200, 150));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // A picture declared after a field still lies beneath it, as texts do.
+    void controlsLieAbovePictures()
+    {
+        Bare window;
+        window.resize(200, 100);
+        auto *field = new TEdit(&window);
+        field->setGeometry(10, 10, 80, 23);
+        auto *image = new TImage(&window);
+        image->setGeometry(0, 0, 200, 100);
+        image->setAsset(Asset::TableRealTypes);
+        auto *label = new TLabel(&window);
+        label->setGeometry(QRect(20, 50, 1, 1));
+        label->setText(u"over the picture"_s);
+        window.declared();
+        // Siblings paint in the order of their parent's children: later ones on top.
+        const QObjectList order = window.children();
+        QVERIFY(order.indexOf(field) > order.indexOf(image));
+        QVERIFY(order.indexOf(label) > order.indexOf(image));
     }
 
     void imageBoxPlacesWithoutScaling_data()
