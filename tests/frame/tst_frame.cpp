@@ -107,8 +107,8 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("source"); // the Debian file the face is copied from
-        const QString lib2 = u"/usr/share/fonts/truetype/liberation2/"_s;
-        const QString lib = u"/usr/share/fonts/truetype/liberation/"_s;
+        const QString lib2 = QStringLiteral(LIBERATION2_DIR);
+        const QString lib = QStringLiteral(LIBERATION_DIR);
         QTest::newRow("prose") << int(TextStyle::Prose) << u"Zummarit Serif"_s
                                << lib2 + u"LiberationSerif-Regular.ttf"_s;
         QTest::newRow("code") << int(TextStyle::Code) << u"Zummarit Serif"_s
