@@ -8,6 +8,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 ring=$(sed -n 's/^EMBLEM_RING=//p' "$here/../app/publisher.txt")
+# The ring text goes into XML through sed: escape it for both.
+ring=${ring//&/&amp;}; ring=${ring//</&lt;}; ring=${ring//>/&gt;}
+ring=$(printf '%s' "$ring" | sed -e 's/[\\|&]/\\&/g')
 
 # id  width  height  format (jpeg | progressive | bmp)
 catalogue='
