@@ -8,7 +8,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 ring=$(sed -n 's/^EMBLEM_RING=//p' "$here/../app/publisher.txt")
-# The ring text goes into XML through sed: escape it for both.
+# The ring text goes into XML through sed: escape it for both ("&" stays literal).
+shopt -u patsub_replacement 2>/dev/null || true
 ring=${ring//&/&amp;}; ring=${ring//</&lt;}; ring=${ring//>/&gt;}
 ring=$(printf '%s' "$ring" | sed -e 's/[\\|&]/\\&/g')
 
