@@ -89,8 +89,13 @@ page3=$(active_named "Структура программы")
 click_in "$page3" 120 251
 xdotool type --delay 50 "4"; xdotool key Tab
 for d in 6 1 3 5 2; do xdotool type --delay 50 "$d"; xdotool key Tab; done
-sleep 0.5
-[ "$(maroon_in "$page3" 391 320 120 22)" -gt 20 ] || fail "no verdict shown for exercise 1.2"
+verdict=0
+for _ in $(seq 25); do
+  verdict=$(maroon_in "$page3" 391 320 120 22)
+  [ "$verdict" -gt 20 ] && break
+  sleep 0.2
+done
+[ "$verdict" -gt 20 ] || fail "no verdict shown for exercise 1.2"
 
 # On into chapter 2, forward and back again.
 click_in "$page3" 764 596
