@@ -58,10 +58,12 @@ click_in() {
   xdotool mousemove $((o[0] + $2)) $((o[1] + $3)) click 1
   sleep 0.3
 }
-# Count of maroon pixels (the verdicts' colour) in a box of a window's client area.
-maroon_in() {
+# Width in pixels of what is written in maroon (the verdicts' colour) in a box of a
+# window's client area: 0 for nothing, about 40 for "верно", about 60 for "не верно".
+maroon_width() {
   import -window "$1" -crop "$4x$5+$2+$3" +repage "$work/crop.ppm" || fail "no screenshot"
-  "$convert" "$work/crop.ppm" -fx '(r>0.35 && r<0.65 && g<0.2 && b<0.2) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
+  "$convert" "$work/crop.ppm" -fx '(r>0.35 && r<0.65 && g<0.2 && b<0.2) ? 1 : 0' \
+    -bordercolor black -border 1 -trim -format '%[fx:mean>0 ? w : 0]' info: 2>/dev/null || echo 0
 }
 
 # Start-up: the title page, and the menu strip above the pages (both named "Зуммарит").
@@ -91,11 +93,12 @@ xdotool type --delay 50 "4"; xdotool key Tab
 for d in 6 1 3 5 2; do xdotool type --delay 50 "$d"; xdotool key Tab; done
 verdict=0
 for _ in $(seq 25); do
-  verdict=$(maroon_in "$page3" 391 320 120 22)
+  verdict=$(maroon_width "$page3" 391 320 120 22)
   [ "$verdict" -gt 20 ] && break
   sleep 0.2
 done
 [ "$verdict" -gt 20 ] || fail "no verdict shown for exercise 1.2"
+[ "$verdict" -lt 52 ] || fail "exercise 1.2 says не верно to the right order (verdict ${verdict} px wide)"
 
 # On into chapter 2, forward and back again.
 click_in "$page3" 764 596
