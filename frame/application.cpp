@@ -21,11 +21,10 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication()
 {
-    // Where the windows outlive the QApplication (a test's own), the process is ending:
-    // leave them to it rather than touch widgets without an application.
-    if (!QCoreApplication::instance() && !m_app)
-        return;
-    DestroyForms();
+    // Reached with windows left only when the process ends without Run returning: a test
+    // that owns its QApplication, or exit() from inside the event loop (the display went
+    // away). Tearing widgets down mid-event would crash; the system reclaims them.
+    (void)m_app.release();
 }
 
 void TApplication::Initialize()
