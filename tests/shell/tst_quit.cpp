@@ -35,12 +35,7 @@ class Quit final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        book::start();
-        book::form(1)->Show();
-        QTRY_VERIFY(book::form(25)->isVisible());
-    }
+    void initTestCase() { book::startShown(); }
 
     void closingAPageDoesNotEndTheProgram()
     {

@@ -68,15 +68,7 @@ class Shell final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        book::start();
-        // What Run does: show the main window, whose activation shows the menu strip.
-        book::form(1)->Show();
-        // The title page's activation shows the strip, which takes the activation.
-        QTRY_VERIFY(book::form(25)->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(book::form(25)));
-    }
+    void initTestCase() { book::startShown(); }
 
     void startUpShowsOnlyTitleAndMenu()
     {

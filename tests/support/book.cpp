@@ -32,6 +32,17 @@ void start()
     CreateForms();
 }
 
+void startShown()
+{
+    start();
+    form(1)->Show();
+    if (!QTest::qWaitFor([] {
+            return form(25)->isVisible();
+        }) ||
+        !QTest::qWaitForWindowActive(form(25)))
+        qFatal("the menu strip did not come up with the title page");
+}
+
 TForm *form(int n)
 {
     return Application.Forms().at(n - 1);

@@ -17,6 +17,9 @@ namespace book {
 
 // Initializes the application object and creates Form1 to Form64 (once per process).
 void start();
+// start(), then what Run does: the title page shown, and on its activation the menu strip,
+// which takes the activation.
+void startShown();
 TForm *form(int n);
 
 // Shows page n as a navigation or the menu does, and waits until it is the active window.
