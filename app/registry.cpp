@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/navigation.h"
 #include "frame/application.h"
 #include "pages/unit1.h"
 #include "pages/unit2.h"
@@ -132,4 +133,5 @@ void CreateForms()
     Application.CreateForm(Form62);
     Application.CreateForm(Form63);
     Application.CreateForm(Form64);
+    navigation::wire();
 }

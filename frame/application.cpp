@@ -52,6 +52,11 @@ void TApplication::adopt(TForm *form)
     }
 }
 
+TForm *TApplication::Form(int n) const
+{
+    return m_forms.at(n - 1);
+}
+
 int TApplication::Run()
 {
     if (!m_main)

@@ -29,6 +29,8 @@ public:
     int Run();
 
     TForm *MainForm() const { return m_main; }
+    // Window n of the registry, counted from 1 in the order the windows were created.
+    TForm *Form(int n) const;
     const QList<TForm *> &Forms() const { return m_forms; }
     // Destroys every window (Run does it when the main window closes).
     void DestroyForms();

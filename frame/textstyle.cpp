@@ -70,9 +70,18 @@ QColor colour(TextStyle style, bool isNavy)
 
 void registerFonts()
 {
+    // Once per process: a second registration would list every face twice.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     QDirIterator it(u":/fonts"_s, QDir::Files);
-    while (it.hasNext())
-        QFontDatabase::addApplicationFont(it.next());
+    while (it.hasNext()) {
+        const QString file = it.next();
+        // A stand-in font would move every text of every page: stop instead.
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            qFatal("cannot load the embedded font %s", qPrintable(file));
+    }
     // The toolkit's default font, as a field without a font of its own shows it.
     QApplication::setFont(make(sansFamily, 12, false, false));
 }

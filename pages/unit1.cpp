@@ -2,7 +2,7 @@
 #include "ui_unit1.h"
 
 #include "app/publisher.h"
-#include "pages/unit25.h"
+#include "frame/application.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -20,5 +20,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormActivate()
 {
-    Form25->Show();
+    // The menu strip is window 25 of the registry.
+    Application.Form(25)->Show();
 }

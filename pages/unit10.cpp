@@ -3,9 +3,6 @@
 
 #include "checking/checks.h"
 
-#include "pages/unit9.h"
-#include "pages/unit11.h"
-
 using namespace Qt::StringLiterals;
 
 TForm10 *Form10 = nullptr;
@@ -17,18 +14,6 @@ TForm10::TForm10(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm10::~TForm10() = default;
-
-void TForm10::Button1Click()
-{
-    Hide();
-    Form9->Show();
-}
-
-void TForm10::Button2Click()
-{
-    Hide();
-    Form11->Show();
-}
 
 void TForm10::Edit1Exit()
 {

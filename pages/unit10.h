@@ -16,9 +16,6 @@ public:
     explicit TForm10(QWidget *parent = nullptr);
     ~TForm10() override;
 
-    void Button1Click();
-    void Button2Click();
-
     // Exercise 3.1: priority levels, Edit4 closes the group.
     void Edit1Exit();
     void Edit2Exit();

@@ -3,9 +3,6 @@
 
 #include "checking/checks.h"
 
-#include "pages/unit10.h"
-#include "pages/unit12.h"
-
 using namespace Qt::StringLiterals;
 
 TForm11 *Form11 = nullptr;
@@ -17,18 +14,6 @@ TForm11::TForm11(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm11::~TForm11() = default;
-
-void TForm11::Button1Click()
-{
-    Hide();
-    Form10->Show();
-}
-
-void TForm11::Button2Click()
-{
-    Hide();
-    Form12->Show();
-}
 
 void TForm11::Edit1Exit()
 {

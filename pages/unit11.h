@@ -16,9 +16,6 @@ public:
     explicit TForm11(QWidget *parent = nullptr);
     ~TForm11() override;
 
-    void Button1Click();
-    void Button2Click();
-
     // Exercise 3.4 (Edit1 to Edit6, flags N) and 3.5 (Edit7 to Edit12, flags M).
     void Edit1Exit();
     void Edit2Exit();

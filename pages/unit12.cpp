@@ -1,8 +1,6 @@
 #include "pages/unit12.h"
 #include "ui_unit12.h"
 
-#include "pages/unit13.h"
-
 TForm12 *Form12 = nullptr;
 
 TForm12::TForm12(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm12>())
@@ -12,9 +10,3 @@ TForm12::TForm12(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm12::~TForm12() = default;
-
-void TForm12::Button2Click()
-{
-    Hide();
-    Form13->Show();
-}

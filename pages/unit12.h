@@ -16,8 +16,6 @@ public:
     explicit TForm12(QWidget *parent = nullptr);
     ~TForm12() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm12> ui;
 };

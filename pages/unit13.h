@@ -16,9 +16,6 @@ public:
     explicit TForm13(QWidget *parent = nullptr);
     ~TForm13() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm13> ui;
 };

@@ -3,9 +3,6 @@
 
 #include "checking/checks.h"
 
-#include "pages/unit13.h"
-#include "pages/unit15.h"
-
 using namespace Qt::StringLiterals;
 
 TForm14 *Form14 = nullptr;
@@ -17,18 +14,6 @@ TForm14::TForm14(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm14::~TForm14() = default;
-
-void TForm14::Button1Click()
-{
-    Hide();
-    Form13->Show();
-}
-
-void TForm14::Button2Click()
-{
-    Hide();
-    Form15->Show();
-}
 
 void TForm14::RadioGroup1Click()
 {

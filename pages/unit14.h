@@ -16,9 +16,6 @@ public:
     explicit TForm14(QWidget *parent = nullptr);
     ~TForm14() override;
 
-    void Button1Click();
-    void Button2Click();
-
     // Exercise 4.1.
     void RadioGroup1Click();
     // Exercise 4.2: Edit2 to Edit5 set N1 to N4, Edit5 closes the group.

@@ -1,8 +1,6 @@
 #include "pages/unit15.h"
 #include "ui_unit15.h"
 
-#include "pages/unit21.h"
-
 TForm15 *Form15 = nullptr;
 
 TForm15::TForm15(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm15>())
@@ -12,9 +10,3 @@ TForm15::TForm15(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm15::~TForm15() = default;
-
-void TForm15::Button2Click()
-{
-    Hide();
-    Form21->Show();
-}

@@ -16,8 +16,6 @@ public:
     explicit TForm15(QWidget *parent = nullptr);
     ~TForm15() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm15> ui;
 };

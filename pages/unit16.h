@@ -16,9 +16,6 @@ public:
     explicit TForm16(QWidget *parent = nullptr);
     ~TForm16() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm16> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm17(QWidget *parent = nullptr);
     ~TForm17() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm17> ui;
 };

@@ -16,8 +16,6 @@ public:
     explicit TForm18(QWidget *parent = nullptr);
     ~TForm18() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm18> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm19(QWidget *parent = nullptr);
     ~TForm19() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm19> ui;
 };

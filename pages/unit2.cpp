@@ -1,8 +1,6 @@
 #include "pages/unit2.h"
 #include "ui_unit2.h"
 
-#include "pages/unit3.h"
-
 TForm2 *Form2 = nullptr;
 
 TForm2::TForm2(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm2>())
@@ -12,14 +10,3 @@ TForm2::TForm2(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm2>
 }
 
 TForm2::~TForm2() = default;
-
-void TForm2::Button1Click()
-{
-    Hide();
-}
-
-void TForm2::Button2Click()
-{
-    Hide();
-    Form3->Show();
-}

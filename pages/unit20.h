@@ -16,9 +16,6 @@ public:
     explicit TForm20(QWidget *parent = nullptr);
     ~TForm20() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm20> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm21(QWidget *parent = nullptr);
     ~TForm21() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm21> ui;
 };

@@ -1,9 +1,6 @@
 #include "pages/unit22.h"
 #include "ui_unit22.h"
 
-#include "pages/unit20.h"
-#include "pages/unit23.h"
-
 TForm22 *Form22 = nullptr;
 
 TForm22::TForm22(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm22>())
@@ -13,15 +10,3 @@ TForm22::TForm22(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm22::~TForm22() = default;
-
-void TForm22::Button1Click()
-{
-    Hide();
-    Form20->Show();
-}
-
-void TForm22::Button2Click()
-{
-    Hide();
-    Form23->Show();
-}

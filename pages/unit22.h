@@ -16,9 +16,6 @@ public:
     explicit TForm22(QWidget *parent = nullptr);
     ~TForm22() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm22> ui;
 };

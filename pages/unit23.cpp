@@ -1,9 +1,6 @@
 #include "pages/unit23.h"
 #include "ui_unit23.h"
 
-#include "pages/unit22.h"
-#include "pages/unit24.h"
-
 TForm23 *Form23 = nullptr;
 
 TForm23::TForm23(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm23>())
@@ -13,15 +10,3 @@ TForm23::TForm23(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm23::~TForm23() = default;
-
-void TForm23::Button1Click()
-{
-    Hide();
-    Form22->Show();
-}
-
-void TForm23::Button2Click()
-{
-    Hide();
-    Form24->Show();
-}

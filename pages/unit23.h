@@ -16,9 +16,6 @@ public:
     explicit TForm23(QWidget *parent = nullptr);
     ~TForm23() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm23> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm24(QWidget *parent = nullptr);
     ~TForm24() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm24> ui;
 };

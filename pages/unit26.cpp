@@ -1,8 +1,6 @@
 #include "pages/unit26.h"
 #include "ui_unit26.h"
 
-#include "pages/unit27.h"
-
 TForm26 *Form26 = nullptr;
 
 TForm26::TForm26(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm26>())
@@ -12,9 +10,3 @@ TForm26::TForm26(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm26::~TForm26() = default;
-
-void TForm26::Button2Click()
-{
-    Hide();
-    Form27->Show();
-}

@@ -16,8 +16,6 @@ public:
     explicit TForm26(QWidget *parent = nullptr);
     ~TForm26() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm26> ui;
 };

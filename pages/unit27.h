@@ -16,9 +16,6 @@ public:
     explicit TForm27(QWidget *parent = nullptr);
     ~TForm27() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm27> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm28(QWidget *parent = nullptr);
     ~TForm28() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm28> ui;
 };

@@ -1,9 +1,6 @@
 #include "pages/unit29.h"
 #include "ui_unit29.h"
 
-#include "pages/unit28.h"
-#include "pages/unit30.h"
-
 TForm29 *Form29 = nullptr;
 
 TForm29::TForm29(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm29>())
@@ -13,15 +10,3 @@ TForm29::TForm29(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm29::~TForm29() = default;
-
-void TForm29::Button1Click()
-{
-    Hide();
-    Form28->Show();
-}
-
-void TForm29::Button2Click()
-{
-    Hide();
-    Form30->Show();
-}

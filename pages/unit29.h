@@ -16,9 +16,6 @@ public:
     explicit TForm29(QWidget *parent = nullptr);
     ~TForm29() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm29> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
     ~TForm3() override;
 
-    void Button1Click();
-    void Button2Click();
-
     // Exercise 1.1.
     void RadioGroup1Click();
     // Exercise 1.2: bound to the exit of every one of Edit1 to Edit6.

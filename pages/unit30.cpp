@@ -1,8 +1,6 @@
 #include "pages/unit30.h"
 #include "ui_unit30.h"
 
-#include "pages/unit31.h"
-
 TForm30 *Form30 = nullptr;
 
 TForm30::TForm30(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm30>())
@@ -12,9 +10,3 @@ TForm30::TForm30(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm30::~TForm30() = default;
-
-void TForm30::Button2Click()
-{
-    Hide();
-    Form31->Show();
-}

@@ -16,8 +16,6 @@ public:
     explicit TForm30(QWidget *parent = nullptr);
     ~TForm30() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm30> ui;
 };

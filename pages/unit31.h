@@ -16,9 +16,6 @@ public:
     explicit TForm31(QWidget *parent = nullptr);
     ~TForm31() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm31> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm32(QWidget *parent = nullptr);
     ~TForm32() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm32> ui;
 };

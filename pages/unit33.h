@@ -16,9 +16,6 @@ public:
     explicit TForm33(QWidget *parent = nullptr);
     ~TForm33() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm33> ui;
 };

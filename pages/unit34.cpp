@@ -1,9 +1,6 @@
 #include "pages/unit34.h"
 #include "ui_unit34.h"
 
-#include "pages/unit33.h"
-#include "pages/unit35.h"
-
 TForm34 *Form34 = nullptr;
 
 TForm34::TForm34(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm34>())
@@ -13,15 +10,3 @@ TForm34::TForm34(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm34::~TForm34() = default;
-
-void TForm34::Button1Click()
-{
-    Hide();
-    Form33->Show();
-}
-
-void TForm34::Button2Click()
-{
-    Hide();
-    Form35->Show();
-}

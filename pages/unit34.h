@@ -16,9 +16,6 @@ public:
     explicit TForm34(QWidget *parent = nullptr);
     ~TForm34() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm34> ui;
 };

@@ -1,9 +1,6 @@
 #include "pages/unit35.h"
 #include "ui_unit35.h"
 
-#include "pages/unit34.h"
-#include "pages/unit36.h"
-
 TForm35 *Form35 = nullptr;
 
 TForm35::TForm35(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm35>())
@@ -13,15 +10,3 @@ TForm35::TForm35(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm35::~TForm35() = default;
-
-void TForm35::Button1Click()
-{
-    Hide();
-    Form34->Show();
-}
-
-void TForm35::Button2Click()
-{
-    Hide();
-    Form36->Show();
-}

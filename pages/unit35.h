@@ -16,9 +16,6 @@ public:
     explicit TForm35(QWidget *parent = nullptr);
     ~TForm35() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm35> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm36(QWidget *parent = nullptr);
     ~TForm36() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm36> ui;
 };

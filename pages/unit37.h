@@ -16,9 +16,6 @@ public:
     explicit TForm37(QWidget *parent = nullptr);
     ~TForm37() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm37> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm38(QWidget *parent = nullptr);
     ~TForm38() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm38> ui;
 };

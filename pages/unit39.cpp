@@ -1,8 +1,6 @@
 #include "pages/unit39.h"
 #include "ui_unit39.h"
 
-#include "pages/unit40.h"
-
 TForm39 *Form39 = nullptr;
 
 TForm39::TForm39(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm39>())
@@ -12,9 +10,3 @@ TForm39::TForm39(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm39::~TForm39() = default;
-
-void TForm39::Button2Click()
-{
-    Hide();
-    Form40->Show();
-}

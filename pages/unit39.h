@@ -16,8 +16,6 @@ public:
     explicit TForm39(QWidget *parent = nullptr);
     ~TForm39() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm39> ui;
 };

@@ -1,8 +1,6 @@
 #include "pages/unit4.h"
 #include "ui_unit4.h"
 
-#include "pages/unit5.h"
-
 TForm4 *Form4 = nullptr;
 
 TForm4::TForm4(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm4>())
@@ -12,9 +10,3 @@ TForm4::TForm4(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm4>
 }
 
 TForm4::~TForm4() = default;
-
-void TForm4::Button2Click()
-{
-    Hide();
-    Form5->Show();
-}

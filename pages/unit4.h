@@ -16,8 +16,6 @@ public:
     explicit TForm4(QWidget *parent = nullptr);
     ~TForm4() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm4> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm40(QWidget *parent = nullptr);
     ~TForm40() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm40> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm41(QWidget *parent = nullptr);
     ~TForm41() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm41> ui;
 };

@@ -1,9 +1,6 @@
 #include "pages/unit42.h"
 #include "ui_unit42.h"
 
-#include "pages/unit41.h"
-#include "pages/unit43.h"
-
 TForm42 *Form42 = nullptr;
 
 TForm42::TForm42(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm42>())
@@ -13,15 +10,3 @@ TForm42::TForm42(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm42::~TForm42() = default;
-
-void TForm42::Button1Click()
-{
-    Hide();
-    Form41->Show();
-}
-
-void TForm42::Button2Click()
-{
-    Hide();
-    Form43->Show();
-}

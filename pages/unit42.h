@@ -16,9 +16,6 @@ public:
     explicit TForm42(QWidget *parent = nullptr);
     ~TForm42() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm42> ui;
 };

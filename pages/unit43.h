@@ -16,9 +16,6 @@ public:
     explicit TForm43(QWidget *parent = nullptr);
     ~TForm43() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm43> ui;
 };

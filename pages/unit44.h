@@ -16,9 +16,6 @@ public:
     explicit TForm44(QWidget *parent = nullptr);
     ~TForm44() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm44> ui;
 };

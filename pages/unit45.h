@@ -16,9 +16,6 @@ public:
     explicit TForm45(QWidget *parent = nullptr);
     ~TForm45() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm45> ui;
 };

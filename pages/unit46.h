@@ -16,9 +16,6 @@ public:
     explicit TForm46(QWidget *parent = nullptr);
     ~TForm46() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm46> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm47(QWidget *parent = nullptr);
     ~TForm47() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm47> ui;
 };

@@ -1,8 +1,6 @@
 #include "pages/unit48.h"
 #include "ui_unit48.h"
 
-#include "pages/unit49.h"
-
 TForm48 *Form48 = nullptr;
 
 TForm48::TForm48(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm48>())
@@ -12,9 +10,3 @@ TForm48::TForm48(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm48::~TForm48() = default;
-
-void TForm48::Button2Click()
-{
-    Hide();
-    Form49->Show();
-}

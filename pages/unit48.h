@@ -16,8 +16,6 @@ public:
     explicit TForm48(QWidget *parent = nullptr);
     ~TForm48() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm48> ui;
 };

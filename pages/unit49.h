@@ -16,9 +16,6 @@ public:
     explicit TForm49(QWidget *parent = nullptr);
     ~TForm49() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm49> ui;
 };

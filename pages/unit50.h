@@ -16,9 +16,6 @@ public:
     explicit TForm50(QWidget *parent = nullptr);
     ~TForm50() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm50> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm51(QWidget *parent = nullptr);
     ~TForm51() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm51> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm52(QWidget *parent = nullptr);
     ~TForm52() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm52> ui;
 };

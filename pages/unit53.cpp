@@ -1,9 +1,6 @@
 #include "pages/unit53.h"
 #include "ui_unit53.h"
 
-#include "pages/unit52.h"
-#include "pages/unit54.h"
-
 TForm53 *Form53 = nullptr;
 
 TForm53::TForm53(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm53>())
@@ -13,15 +10,3 @@ TForm53::TForm53(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm53::~TForm53() = default;
-
-void TForm53::Button1Click()
-{
-    Hide();
-    Form52->Show();
-}
-
-void TForm53::Button2Click()
-{
-    Hide();
-    Form54->Show();
-}

@@ -16,9 +16,6 @@ public:
     explicit TForm53(QWidget *parent = nullptr);
     ~TForm53() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm53> ui;
 };

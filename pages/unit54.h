@@ -16,9 +16,6 @@ public:
     explicit TForm54(QWidget *parent = nullptr);
     ~TForm54() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm54> ui;
 };

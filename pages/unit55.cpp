@@ -1,9 +1,6 @@
 #include "pages/unit55.h"
 #include "ui_unit55.h"
 
-#include "pages/unit54.h"
-#include "pages/unit56.h"
-
 TForm55 *Form55 = nullptr;
 
 TForm55::TForm55(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm55>())
@@ -13,15 +10,3 @@ TForm55::TForm55(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm55::~TForm55() = default;
-
-void TForm55::Button1Click()
-{
-    Hide();
-    Form54->Show();
-}
-
-void TForm55::Button2Click()
-{
-    Hide();
-    Form56->Show();
-}

@@ -16,9 +16,6 @@ public:
     explicit TForm55(QWidget *parent = nullptr);
     ~TForm55() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm55> ui;
 };

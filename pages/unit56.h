@@ -16,9 +16,6 @@ public:
     explicit TForm56(QWidget *parent = nullptr);
     ~TForm56() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm56> ui;
 };

@@ -1,8 +1,6 @@
 #include "pages/unit57.h"
 #include "ui_unit57.h"
 
-#include "pages/unit58.h"
-
 TForm57 *Form57 = nullptr;
 
 TForm57::TForm57(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm57>())
@@ -12,9 +10,3 @@ TForm57::TForm57(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm57::~TForm57() = default;
-
-void TForm57::Button2Click()
-{
-    Hide();
-    Form58->Show();
-}

@@ -16,8 +16,6 @@ public:
     explicit TForm57(QWidget *parent = nullptr);
     ~TForm57() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm57> ui;
 };

@@ -16,9 +16,6 @@ public:
     explicit TForm58(QWidget *parent = nullptr);
     ~TForm58() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm58> ui;
 };

@@ -1,9 +1,6 @@
 #include "pages/unit59.h"
 #include "ui_unit59.h"
 
-#include "pages/unit58.h"
-#include "pages/unit60.h"
-
 TForm59 *Form59 = nullptr;
 
 TForm59::TForm59(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm59>())
@@ -13,15 +10,3 @@ TForm59::TForm59(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm59::~TForm59() = default;
-
-void TForm59::Button1Click()
-{
-    Hide();
-    Form58->Show();
-}
-
-void TForm59::Button2Click()
-{
-    Hide();
-    Form60->Show();
-}

@@ -16,9 +16,6 @@ public:
     explicit TForm59(QWidget *parent = nullptr);
     ~TForm59() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm59> ui;
 };

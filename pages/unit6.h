@@ -16,9 +16,6 @@ public:
     explicit TForm6(QWidget *parent = nullptr);
     ~TForm6() override;
 
-    void Button1Click();
-    void Button2Click();
-
     // Exercises 2.1 to 2.3: bound to all three groups; any choice refreshes every verdict.
     void RadioGroup1Click();
 

@@ -16,9 +16,6 @@ public:
     explicit TForm60(QWidget *parent = nullptr);
     ~TForm60() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm60> ui;
 };

@@ -1,9 +1,6 @@
 #include "pages/unit61.h"
 #include "ui_unit61.h"
 
-#include "pages/unit60.h"
-#include "pages/unit62.h"
-
 TForm61 *Form61 = nullptr;
 
 TForm61::TForm61(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm61>())
@@ -13,15 +10,3 @@ TForm61::TForm61(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm61::~TForm61() = default;
-
-void TForm61::Button1Click()
-{
-    Hide();
-    Form60->Show();
-}
-
-void TForm61::Button2Click()
-{
-    Hide();
-    Form62->Show();
-}

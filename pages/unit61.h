@@ -16,9 +16,6 @@ public:
     explicit TForm61(QWidget *parent = nullptr);
     ~TForm61() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm61> ui;
 };

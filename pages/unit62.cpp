@@ -1,9 +1,6 @@
 #include "pages/unit62.h"
 #include "ui_unit62.h"
 
-#include "pages/unit61.h"
-#include "pages/unit63.h"
-
 TForm62 *Form62 = nullptr;
 
 TForm62::TForm62(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm62>())
@@ -13,15 +10,3 @@ TForm62::TForm62(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm62::~TForm62() = default;
-
-void TForm62::Button1Click()
-{
-    Hide();
-    Form61->Show();
-}
-
-void TForm62::Button2Click()
-{
-    Hide();
-    Form63->Show();
-}

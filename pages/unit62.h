@@ -16,9 +16,6 @@ public:
     explicit TForm62(QWidget *parent = nullptr);
     ~TForm62() override;
 
-    void Button1Click();
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm62> ui;
 };

@@ -1,8 +1,6 @@
 #include "pages/unit63.h"
 #include "ui_unit63.h"
 
-#include "pages/unit62.h"
-
 TForm63 *Form63 = nullptr;
 
 TForm63::TForm63(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm63>())
@@ -12,9 +10,3 @@ TForm63::TForm63(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm63::~TForm63() = default;
-
-void TForm63::Button1Click()
-{
-    Hide();
-    Form62->Show();
-}

@@ -16,8 +16,6 @@ public:
     explicit TForm63(QWidget *parent = nullptr);
     ~TForm63() override;
 
-    void Button1Click();
-
 private:
     std::unique_ptr<Ui::TForm63> ui;
 };

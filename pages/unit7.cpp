@@ -3,9 +3,6 @@
 
 #include "checking/checks.h"
 
-#include "pages/unit6.h"
-#include "pages/unit8.h"
-
 using namespace Qt::StringLiterals;
 
 TForm7 *Form7 = nullptr;
@@ -17,18 +14,6 @@ TForm7::TForm7(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm7>
 }
 
 TForm7::~TForm7() = default;
-
-void TForm7::Button1Click()
-{
-    Hide();
-    Form6->Show();
-}
-
-void TForm7::Button2Click()
-{
-    Hide();
-    Form8->Show();
-}
 
 void TForm7::Edit1Exit()
 {

@@ -16,9 +16,6 @@ public:
     explicit TForm7(QWidget *parent = nullptr);
     ~TForm7() override;
 
-    void Button1Click();
-    void Button2Click();
-
     // Exercise 2.4: six grouped fields, Edit6 closes the group.
     void Edit1Exit();
     void Edit2Exit();

@@ -1,8 +1,6 @@
 #include "pages/unit8.h"
 #include "ui_unit8.h"
 
-#include "pages/unit9.h"
-
 TForm8 *Form8 = nullptr;
 
 TForm8::TForm8(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm8>())
@@ -12,9 +10,3 @@ TForm8::TForm8(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm8>
 }
 
 TForm8::~TForm8() = default;
-
-void TForm8::Button2Click()
-{
-    Hide();
-    Form9->Show();
-}

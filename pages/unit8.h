@@ -16,8 +16,6 @@ public:
     explicit TForm8(QWidget *parent = nullptr);
     ~TForm8() override;
 
-    void Button2Click();
-
 private:
     std::unique_ptr<Ui::TForm8> ui;
 };

@@ -2,16 +2,25 @@
 
 #include "app/registry.h"
 #include "frame/application.h"
+#include "frame/checkbox.h"
 #include "frame/edit.h"
 #include "frame/radiogroup.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
+
+using namespace Qt::StringLiterals;
 
 namespace book {
 
+const QString right = u"верно"_s;
+const QString wrong = u"не верно"_s;
+
 namespace {
+
 QtMessageHandler previousHandler = nullptr;
+QList<QWidget *> standIns;
 
 // The offscreen platform cannot raise windows and says so on every Show(); that is noise.
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -20,16 +29,33 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         return;
     previousHandler(type, context, message);
 }
+
+template <class T> T *numbered(int n, const char *kind, int i)
+{
+    return control<T>(n, QString::fromLatin1(kind) + QString::number(i));
+}
+
 } // namespace
 
 void start()
 {
-    if (!Application.Forms().isEmpty())
-        return;
-    previousHandler = qInstallMessageHandler(quietHandler);
+    stop();
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(quietHandler);
     QApplication::setCursorFlashTime(0);
     Application.Initialize();
     CreateForms();
+}
+
+void stop()
+{
+    qDeleteAll(std::exchange(standIns, {}));
+    if (Application.Forms().isEmpty())
+        return;
+    Application.DestroyForms();
+    // Events posted for the windows just destroyed die with them; nothing of this book is
+    // left for the next one.
+    QApplication::processEvents();
 }
 
 void startShown()
@@ -40,12 +66,12 @@ void startShown()
             return form(25)->isVisible();
         }) ||
         !QTest::qWaitForWindowActive(form(25)))
-        qFatal("the menu strip did not come up with the title page");
+        QTest::qFail("the menu strip did not come up with the title page", __FILE__, __LINE__);
 }
 
 TForm *form(int n)
 {
-    return Application.Forms().at(n - 1);
+    return Application.Form(n);
 }
 
 void open(int n)
@@ -55,12 +81,55 @@ void open(int n)
     // Offscreen windows never activate by themselves.
     f->activateWindow();
     if (!QTest::qWaitForWindowActive(f))
-        qFatal("page %d did not become active", n);
+        QTest::qFail(qPrintable(u"page %1 did not become active"_s.arg(n)), __FILE__, __LINE__);
+}
+
+namespace detail {
+
+QWidget *find(int n, const QString &name)
+{
+    return form(n)->findChild<QWidget *>(name);
+}
+
+void failMissing(int n, const QString &name)
+{
+    QTest::qFail(qPrintable(u"page %1 has no %2 of the kind asked for"_s.arg(n).arg(name)),
+                 __FILE__, __LINE__);
+}
+
+void keep(QWidget *standIn)
+{
+    standIns.append(standIn);
+}
+
+} // namespace detail
+
+TEdit *field(int n, int i)
+{
+    return numbered<TEdit>(n, "Edit", i);
+}
+
+TRadioGroup *group(int n, int i)
+{
+    return numbered<TRadioGroup>(n, "RadioGroup", i);
+}
+
+TCheckBox *box(int n, int i)
+{
+    return numbered<TCheckBox>(n, "CheckBox", i);
 }
 
 QString labelText(int n, const char *name)
 {
     return control<TLabel>(n, name)->text();
+}
+
+QStringList verdicts(int n, const QStringList &labels)
+{
+    QStringList texts;
+    for (const QString &label : labels)
+        texts << control<TLabel>(n, label)->text();
+    return texts;
 }
 
 void typeInto(TEdit *field, const QString &text)
@@ -89,6 +158,12 @@ void fill(TEdit *field, const QString &text)
     tab(field);
 }
 
+void fillFields(int n, int first, const QStringList &texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        fill(field(n, first + i), texts.at(i));
+}
+
 void tab(QWidget *from)
 {
     QTest::keyClick(from, Qt::Key_Tab);
@@ -101,10 +176,57 @@ void backtab(QWidget *from)
 
 void choose(TRadioGroup *group, int item)
 {
-    auto *button = group->findChild<QRadioButton *>(QStringLiteral("Item%1").arg(item));
-    if (!button)
-        qFatal("choice group has no item %d", item);
+    auto *button = group->findChild<QRadioButton *>(u"Item%1"_s.arg(item));
+    if (!button) {
+        QTest::qFail(qPrintable(u"%1 has no item %2"_s.arg(group->objectName()).arg(item)),
+                     __FILE__, __LINE__);
+        return;
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+void tick(TCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+}
+
+void navigate(int from, const char *button, int to)
+{
+    QTest::mouseClick(control<QPushButton>(from, button), Qt::LeftButton);
+    if (form(from)->isVisible())
+        QTest::qFail(qPrintable(u"page %1 is still visible after %2"_s.arg(from).arg(
+                         QString::fromLatin1(button))),
+                     __FILE__, __LINE__);
+    else if (!QTest::qWaitForWindowActive(form(to)))
+        QTest::qFail(
+            qPrintable(u"%1 of page %2 did not bring up page %3"_s.arg(QString::fromLatin1(button))
+                           .arg(from)
+                           .arg(to)),
+            __FILE__, __LINE__);
+}
+
+QList<int> visiblePages()
+{
+    QList<int> pages;
+    for (int n = 1; n <= 64; ++n)
+        if (form(n)->isVisible())
+            pages.append(n);
+    return pages;
+}
+
+int activePage()
+{
+    for (int n = 1; n <= 64; ++n)
+        if (QApplication::activeWindow() == form(n))
+            return n;
+    return 0;
+}
+
+void hideAllPages()
+{
+    for (int n = 2; n <= 64; ++n)
+        if (n != 25)
+            form(n)->Hide();
 }
 
 QWidget *focused(int n)
@@ -121,7 +243,7 @@ QString focusName(QWidget *w)
 
 QStringList walkTabOrder(int n, const QString &first)
 {
-    form(n)->findChild<QWidget *>(first)->setFocus(Qt::TabFocusReason);
+    control<QWidget>(n, first)->setFocus(Qt::TabFocusReason);
     QStringList walked{focusName(focused(n))};
     // A page has at most a few dozen stops; a walk that never comes back stops here.
     for (int i = 0; i < 64; ++i) {

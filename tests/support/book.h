@@ -2,47 +2,94 @@
 
 // Drives the real book under the offscreen platform: the 64 windows built by the program's
 // own start-up, found by their fixed names, worked with real key and mouse events.
+//
+// Every test case gets a book of its own: a test class calls start() in init() and stop()
+// in cleanup(), so no case depends on another having run first.
 
 #include "frame/form.h"
 #include "frame/label.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 class QWidget;
+class TCheckBox;
 class TEdit;
 class TRadioGroup;
 
 namespace book {
 
-// Initializes the application object and creates Form1 to Form64 (once per process).
+// The two verdicts a feedback label shows.
+extern const QString right; // "верно"
+extern const QString wrong; // "не верно"
+
+// Initializes the application object and builds Form1 to Form64 anew, as start-up does.
 void start();
+// Destroys the 64 windows, and any stand-in control handed out for a missing one.
+void stop();
 // start(), then what Run does: the title page shown, and on its activation the menu strip,
 // which takes the activation.
 void startShown();
 TForm *form(int n);
 
-// Shows page n as a navigation or the menu does, and waits until it is the active window.
+// Shows page n as the menu does, and waits until it is the active window.
 void open(int n);
 
-// A control of page n by its component name; fails the test if there is none.
+namespace detail {
+QWidget *find(int n, const QString &name);
+// Fails the running test; control() then hands out a detached stand-in, so that the case
+// ends with its failure instead of a crash that would take every other case with it.
+void failMissing(int n, const QString &name);
+void keep(QWidget *standIn);
+} // namespace detail
+
+// A control of page n by its component name; fails the test if the page has none.
+template <class T = QWidget> T *control(int n, const QString &name)
+{
+    if (T *w = qobject_cast<T *>(detail::find(n, name)))
+        return w;
+    detail::failMissing(n, name);
+    T *standIn = new T();
+    detail::keep(standIn);
+    return standIn;
+}
 template <class T = QWidget> T *control(int n, const char *name)
 {
-    T *w = form(n)->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("page %d has no %s", n, name);
-    return w;
+    return control<T>(n, QString::fromLatin1(name));
 }
+// EditI, RadioGroupI, CheckBoxI of page n.
+TEdit *field(int n, int i);
+TRadioGroup *group(int n, int i);
+TCheckBox *box(int n, int i);
 QString labelText(int n, const char *name);
+// The texts of the named labels of page n, in the order given.
+QStringList verdicts(int n, const QStringList &labels);
 
 // Clicks into the field (moving the focus there as a student would), replaces its text
 // by typing, and leaves it with Tab (or Shift+Tab).
 void fill(TEdit *field, const QString &text);
+// fill() for each text in turn, into EditFirst, EditFirst+1, … of page n.
+void fillFields(int n, int first, const QStringList &texts);
 void typeInto(TEdit *field, const QString &text);
 void tab(QWidget *from);
 void backtab(QWidget *from);
 // Clicks item i of a choice group with the mouse.
 void choose(TRadioGroup *group, int item);
+// Clicks a check box with the mouse.
+void tick(TCheckBox *box);
+
+// Clicks Button1 (Back) or Button2 (Forward) of page `from` with the mouse, checks that the
+// page was hidden, and waits until page `to` is the active window; fails the test if not.
+void navigate(int from, const char *button, int to);
+// The pages (windows 1 to 64) now visible, in number order.
+QList<int> visiblePages();
+// The number of the active window, 0 if none of the book's is.
+int activePage();
+// Hides every content page (the title page and the menu strip stay).
+void hideAllPages();
+
 // The widget that has the keyboard focus in page n.
 QWidget *focused(int n);
 // The component a focused widget stands for: a choice group for its items.

@@ -1,0 +1,35 @@
+#pragma once
+
+// The book's reading order, in one place: for every window its Back and Forward targets and
+// its chapter, and the contents menu's entries. The pages carry no navigation of their own.
+
+#include <array>
+
+namespace navigation {
+
+// A Back or Forward target: a page number, or one of these.
+inline constexpr int NoButton = 0;      // the page has no such button
+inline constexpr int ShowsNothing = -1; // the button hides its page and shows nothing
+
+struct Page
+{
+    int number;
+    int chapter; // 1 to 11; 0 for the title page, the menu strip and the bibliography
+    int back;
+    int forward;
+};
+
+struct MenuEntry
+{
+    const char *item; // the menu strip's action, by component name
+    int page;
+};
+
+extern const std::array<Page, 64> pages;     // windows 1 to 64, in order
+extern const std::array<MenuEntry, 12> menu; // the "Содержание" list, top to bottom
+
+// Binds every page's Button1 and Button2 and every menu entry to the table. Called once,
+// after Form1 to Form64 exist.
+void wire();
+
+} // namespace navigation
