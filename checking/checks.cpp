@@ -44,9 +44,10 @@ qint32 total(std::initializer_list<qint32> flags)
     return sum;
 }
 
-QString groupVerdict(qint32 total, qint32 fieldCount)
+QString groupVerdict(std::initializer_list<qint32> flags, qint32 &total)
 {
-    return verdict(total == fieldCount);
+    total = checking::total(flags);
+    return verdict(total == qint32(flags.size()));
 }
 
 QString choiceVerdict(int itemIndex, int key)

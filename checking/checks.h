@@ -22,9 +22,10 @@ bool matchesAny(const QString &text, std::initializer_list<QString> keys);
 qint32 flag(const QString &text, const QString &key);
 qint32 flag(const QString &text, std::initializer_list<QString> keys);
 
-// The closing field's total and verdict of a grouped-fields exercise.
+// The closing field's check of a grouped-fields exercise: total becomes the sum of the
+// flags, and the verdict is "верно" iff every flag is 1.
 qint32 total(std::initializer_list<qint32> flags);
-QString groupVerdict(qint32 total, qint32 fieldCount); // "верно" iff total == fieldCount
+QString groupVerdict(std::initializer_list<qint32> flags, qint32 &total);
 
 // Choice match: itemIndex -1 while nothing is chosen.
 QString choiceVerdict(int itemIndex, int key);

@@ -26,17 +26,12 @@ public:
     }
 };
 
-QStyle *itemStyle()
-{
-    static ItemStyle *style = new ItemStyle;
-    return style;
-}
-
 constexpr int kItemInset = 3; // from the group's frame to an item's indicator
 
 } // namespace
 
-TRadioGroup::TRadioGroup(QWidget *parent) : QFrame(parent), m_group(new QButtonGroup(this))
+TRadioGroup::TRadioGroup(QWidget *parent)
+    : QFrame(parent), m_itemStyle(std::make_unique<ItemStyle>()), m_group(new QButtonGroup(this))
 {
     setFrameStyle(QFrame::NoFrame);
     setFont(textstyle::font(TextStyle::Choice));
@@ -51,6 +46,11 @@ TRadioGroup::TRadioGroup(QWidget *parent) : QFrame(parent), m_group(new QButtonG
     });
 }
 
+TRadioGroup::~TRadioGroup()
+{
+    qDeleteAll(std::exchange(m_buttons, {}));
+}
+
 void TRadioGroup::setItems(const QStringList &items)
 {
     qDeleteAll(m_buttons);
@@ -59,7 +59,7 @@ void TRadioGroup::setItems(const QStringList &items)
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items.at(i), this);
         button->setObjectName(QStringLiteral("Item%1").arg(i));
-        button->setStyle(itemStyle());
+        button->setStyle(m_itemStyle.get());
         button->setFont(textstyle::font(TextStyle::Choice));
         button->installEventFilter(this);
         m_group->addButton(button, i);

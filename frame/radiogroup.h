@@ -3,9 +3,11 @@
 #include <QFrame>
 #include <QList>
 #include <QStringList>
+#include <memory>
 
 class QButtonGroup;
 class QRadioButton;
+class QStyle;
 
 // A choice group without a caption, framed as a group box: one tab stop (the chosen item, or the
 // first while none is chosen), arrow keys that move the choice, itemIndex() -1 while nothing is
@@ -17,6 +19,7 @@ class TRadioGroup final : public QFrame
 
 public:
     explicit TRadioGroup(QWidget *parent = nullptr);
+    ~TRadioGroup() override;
 
     QStringList items() const { return m_items; }
     void setItems(const QStringList &items);
@@ -36,6 +39,8 @@ private:
     void layoutItems();
     void updateTabStop();
 
+    // The items' style, owned here; it must outlive the items, which go first.
+    std::unique_ptr<QStyle> m_itemStyle;
     QStringList m_items;
     QList<QRadioButton *> m_buttons;
     QButtonGroup *m_group;

@@ -33,8 +33,7 @@ void TForm10::Edit3Exit()
 void TForm10::Edit4Exit()
 {
     N4 = checking::flag(ui->Edit4->text(), u"4"_s);
-    N = checking::total({N1, N2, N3, N4});
-    ui->Label5->setText(checking::groupVerdict(N, 4));
+    ui->Label5->setText(checking::groupVerdict({N1, N2, N3, N4}, N));
 }
 
 // A choice in either group refreshes both verdicts.

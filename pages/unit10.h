@@ -24,13 +24,13 @@ public:
     // Exercises 3.2 and 3.3: bound to both choice groups.
     void RadioGroup1Click();
 
+private:
     qint32 N1 = 0;
     qint32 N2 = 0;
     qint32 N3 = 0;
     qint32 N4 = 0;
     qint32 N = 0;
 
-private:
     std::unique_ptr<Ui::TForm10> ui;
 };
 

@@ -43,8 +43,7 @@ void TForm11::Edit5Exit()
 void TForm11::Edit6Exit()
 {
     N6 = checking::flag(ui->Edit6->text(), u"0"_s);
-    N = checking::total({N1, N2, N3, N4, N5, N6});
-    ui->Label4->setText(checking::groupVerdict(N, 6));
+    ui->Label4->setText(checking::groupVerdict({N1, N2, N3, N4, N5, N6}, N));
 }
 
 void TForm11::Edit7Exit()
@@ -75,6 +74,5 @@ void TForm11::Edit11Exit()
 void TForm11::Edit12Exit()
 {
     M6 = checking::flag(ui->Edit12->text(), u"0"_s);
-    M = checking::total({M1, M2, M3, M4, M5, M6});
-    ui->Label6->setText(checking::groupVerdict(M, 6));
+    ui->Label6->setText(checking::groupVerdict({M1, M2, M3, M4, M5, M6}, M));
 }

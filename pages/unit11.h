@@ -30,6 +30,7 @@ public:
     void Edit11Exit();
     void Edit12Exit();
 
+private:
     qint32 N1 = 0;
     qint32 N2 = 0;
     qint32 N3 = 0;
@@ -45,7 +46,6 @@ public:
     qint32 M6 = 0;
     qint32 M = 0;
 
-private:
     std::unique_ptr<Ui::TForm11> ui;
 };
 

@@ -38,8 +38,7 @@ void TForm14::Edit4Exit()
 void TForm14::Edit5Exit()
 {
     N4 = checking::flag(ui->Edit5->text(), u"19"_s);
-    N = checking::total({N1, N2, N3, N4});
-    ui->Label12->setText(checking::groupVerdict(N, 4));
+    ui->Label12->setText(checking::groupVerdict({N1, N2, N3, N4}, N));
 }
 
 void TForm14::RadioGroup2Click()

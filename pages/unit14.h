@@ -26,13 +26,13 @@ public:
     // Exercise 4.3.
     void RadioGroup2Click();
 
+private:
     qint32 N1 = 0;
     qint32 N2 = 0;
     qint32 N3 = 0;
     qint32 N4 = 0;
     qint32 N = 0;
 
-private:
     std::unique_ptr<Ui::TForm14> ui;
 };
 

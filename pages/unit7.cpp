@@ -46,8 +46,7 @@ void TForm7::Edit6Exit()
 {
     // Only real here: the key the row was written for.
     N6 = checking::flag(ui->Edit6->text(), {u"real"_s, u"Real"_s, u"REAL"_s});
-    N = checking::total({N1, N2, N3, N4, N5, N6});
-    ui->Label1->setText(checking::groupVerdict(N, 6));
+    ui->Label1->setText(checking::groupVerdict({N1, N2, N3, N4, N5, N6}, N));
 }
 
 void TForm7::RadioGroup1Click()

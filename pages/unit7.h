@@ -26,6 +26,7 @@ public:
     // Exercise 2.5.
     void RadioGroup1Click();
 
+private:
     // Score flags of exercise 2.4, one per field, and their total.
     qint32 N1 = 0;
     qint32 N2 = 0;
@@ -35,7 +36,6 @@ public:
     qint32 N6 = 0;
     qint32 N = 0;
 
-private:
     std::unique_ptr<Ui::TForm7> ui;
 };
 

@@ -240,9 +240,9 @@ void TestChecks::groupedFields()
     const qint32 m2 = checking::flag(texts[1], u"b"_s);
     const qint32 m3 = checking::flag(texts[2], u"c"_s);
     const qint32 m4 = checking::flag(texts[3], u"d"_s);
-    const qint32 m = checking::total({m1, m2, m3, m4});
+    qint32 m = -1;
+    QCOMPARE(checking::groupVerdict({m1, m2, m3, m4}, m), expectedVerdict);
     QCOMPARE(m, expectedTotal);
-    QCOMPARE(checking::groupVerdict(m, 4), expectedVerdict);
 }
 
 void TestChecks::choiceVerdict_data()
