@@ -13,30 +13,11 @@ shopt -u patsub_replacement 2>/dev/null || true
 ring=${ring//&/&amp;}; ring=${ring//</&lt;}; ring=${ring//>/&gt;}
 ring=$(printf '%s' "$ring" | sed -e 's/[\\|&]/\\&/g')
 
-# id  width  height  format (jpeg | progressive | bmp)
-catalogue='
-banner                      1996 44  progressive
-emblem                      184  184 bmp
-table-integer-types         446  119 jpeg
-table-real-types            438  104 jpeg
-table-arithmetic-operations 549  168 jpeg
-table-standard-functions    630  252 jpeg
-flowchart-linear            159  319 jpeg
-flowchart-branch            254  185 jpeg
-flowchart-loop-precondition 223  190 jpeg
-flowchart-loop-postcondition 216 183 jpeg
-flowchart-loop-counter      189  211 jpeg
-formula-resistance          173  42  jpeg
-formula-semiperimeter       103  43  jpeg
-formula-heron               213  38  jpeg
-formula-quadratic-equation  132  25  jpeg
-formula-discriminant        103  27  jpeg
-formula-single-root         67   48  jpeg
-formula-two-roots           209  50  jpeg
-formula-power               73   23  jpeg
-formula-parabola            103  28  jpeg
-formula-power-of-two        31   30  jpeg
-'
+# The one list of pictures, shared with the C++ (an X-macro there):
+# PICTURE(Enum, "id", width, height, Format) becomes "id width height format".
+catalogue=$(sed -n 's/^PICTURE([A-Za-z0-9]*, *"\([a-z0-9-]*\)", *\([0-9]*\), *\([0-9]*\), *\([A-Za-z]*\)).*/\1 \2 \3 \4/p' \
+  "$here/catalogue.def" | sed -e 's/ ProgressiveJpeg$/ progressive/' -e 's/ Jpeg$/ jpeg/' -e 's/ Bmp$/ bmp/')
+[ -n "$catalogue" ] || { echo "render: no PICTURE lines in catalogue.def" >&2; exit 1; }
 
 only=("$@")   # optional: render only these ids
 while read -r id w h fmt; do
@@ -52,6 +33,7 @@ while read -r id w h fmt; do
     jpeg)        cjpeg -quality 92 -optimize -outfile "$here/$id.jpg" "$tmp/$id.ppm" ;;
     progressive) cjpeg -quality 92 -progressive -outfile "$here/$id.jpg" "$tmp/$id.ppm" ;;
     bmp)         /usr/bin/convert "$tmp/$id.ppm" -type TrueColor -compress None "BMP3:$here/$id.bmp" ;;
+    *)           echo "render: $id: unknown format $fmt" >&2; exit 1 ;;
   esac
   echo "render: $id"
 done <<< "$catalogue"
