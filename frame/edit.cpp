@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QFocusEvent>
 
+#include <limits>
+
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Answers have no length limit: QLineEdit would cut them at 32 767 characters, and the
+    // check would then judge a text the student did not type.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &TEdit::changed);
     restyle();
 }
