@@ -4,7 +4,6 @@
 #include "frame/radiogroup.h"
 #include "tests/support/book.h"
 
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -12,19 +11,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int page = 3;
-const QString right = u"верно"_s;
-const QString wrong = u"не верно"_s;
+using book::right;
+using book::wrong;
 
 TEdit *field(int i)
 {
-    return book::control<TEdit>(page, QStringLiteral("Edit%1").arg(i).toLatin1().constData());
+    return book::field(page, i);
 }
 
 // Fills Edit1 to Edit6 in tab order, leaving each with Tab.
 void fillBlocks(const QStringList &texts)
 {
-    for (int i = 0; i < texts.size(); ++i)
-        book::fill(field(i + 1), texts.at(i));
+    book::fillFields(page, 1, texts);
 }
 
 // One keystroke into Edit7: a character, or Backspace for '\b'.
@@ -47,10 +45,9 @@ class TestChapter1 final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup() { book::stop(); }
 
-    // These run first, on the untouched page: they need its first activation and labels
-    // nothing has written yet.
     void firstControl();
     void tabOrder();
     void blocksShowNothingUntilAllSixHoldNumbers();
@@ -68,7 +65,7 @@ private slots:
     void answersSurviveLeavingThePage();
 };
 
-void TestChapter1::initTestCase()
+void TestChapter1::init()
 {
     book::start();
     book::open(page);
@@ -87,7 +84,6 @@ void TestChapter1::tabOrder()
 
 void TestChapter1::blocksShowNothingUntilAllSixHoldNumbers()
 {
-    QVERIFY2(book::labelText(page, "Label16").isEmpty(), "must run before Label16 is written");
     book::fill(field(1), u"4"_s);
     QCOMPARE(book::labelText(page, "Label16"), QString());
     fillBlocks({u"4"_s, u"6"_s, u"1"_s, u"3"_s, u"5"_s});
@@ -96,7 +92,6 @@ void TestChapter1::blocksShowNothingUntilAllSixHoldNumbers()
 
 void TestChapter1::letterInEmptyHeaderFieldShowsNothing()
 {
-    QVERIFY2(book::labelText(page, "Label3").isEmpty(), "must run before Label3 is written");
     book::typeInto(field(7), u"a"_s);
     QCOMPARE(book::labelText(page, "Label3"), QString());
     QTest::keyClick(field(7), Qt::Key_Backspace);
@@ -105,27 +100,31 @@ void TestChapter1::letterInEmptyHeaderFieldShowsNothing()
 
 void TestChapter1::choice_data()
 {
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("var m, n:real") << 1 << right;
-    QTest::newRow("colon after var") << 0 << wrong;
-    QTest::newRow("semicolon between names") << 3 << wrong;
-    QTest::newRow("right again after a wrong one") << 1 << right;
-    QTest::newRow("names without a comma") << 2 << wrong;
+    // Items clicked in turn, and the verdict after each.
+    QTest::addColumn<QList<int>>("items");
+    QTest::addColumn<QStringList>("verdicts");
+    QTest::newRow("var m, n:real") << QList<int>{1} << QStringList{right};
+    QTest::newRow("colon after var") << QList<int>{0} << QStringList{wrong};
+    QTest::newRow("semicolon between names") << QList<int>{3} << QStringList{wrong};
+    QTest::newRow("names without a comma") << QList<int>{2} << QStringList{wrong};
+    QTest::newRow("right again after a wrong one") << QList<int>{3, 1} << QStringList{wrong, right};
 }
 
 void TestChapter1::choice()
 {
-    QFETCH(int, item);
-    QFETCH(QString, verdict);
-    book::choose(book::control<TRadioGroup>(page, "RadioGroup1"), item);
-    QCOMPARE(book::labelText(page, "Label15"), verdict);
+    QFETCH(QList<int>, items);
+    QFETCH(QStringList, verdicts);
+    QStringList shown;
+    for (int item : items) {
+        book::choose(book::group(page, 1), item);
+        shown << book::labelText(page, "Label15");
+    }
+    QCOMPARE(shown, verdicts);
 }
 
 void TestChapter1::blockOrder_data()
 {
-    // The six blocks are filled in tab order (the last exit writes a verdict, so every row
-    // starts from a known one); then one field is retyped and left.
+    // The six blocks are filled in tab order; then one field is retyped and left.
     QTest::addColumn<QStringList>("blocks");
     QTest::addColumn<int>("retyped");
     QTest::addColumn<QString>("text");
@@ -162,7 +161,6 @@ void TestChapter1::blockOrder()
 void TestChapter1::headerFieldOnEveryChange_data()
 {
     // Keys typed into the emptied Edit7 ('\b' is Backspace) and the verdict after each one.
-    // Each row starts with a readable number, so that it does not depend on the row before.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("verdicts");
     QTest::newRow("1, 12, back to 1, emptied")
@@ -189,21 +187,19 @@ void TestChapter1::headerFieldOnEveryChange()
 
 void TestChapter1::answersSurviveLeavingThePage()
 {
-    book::choose(book::control<TRadioGroup>(page, "RadioGroup1"), 1);
+    book::choose(book::group(page, 1), 1);
     fillBlocks({u"4"_s, u"6"_s, u"1"_s, u"3"_s, u"5"_s, u"3"_s});
     QCOMPARE(book::labelText(page, "Label16"), wrong);
     book::typeInto(field(7), u"1"_s);
     // The last block is corrected but not left: the Forward button's click leaves it.
     book::typeInto(field(6), u"2"_s);
-    QTest::mouseClick(book::control<QPushButton>(page, "Button2"), Qt::LeftButton);
-    QVERIFY(!book::form(page)->isVisible());
-    QVERIFY(book::form(4)->isVisible());
+    book::navigate(page, "Button2", 4);
 
     book::open(page);
     QCOMPARE(book::labelText(page, "Label16"), right);
     QCOMPARE(book::labelText(page, "Label15"), right);
     QCOMPARE(book::labelText(page, "Label3"), right);
-    QCOMPARE(book::control<TRadioGroup>(page, "RadioGroup1")->itemIndex(), 1);
+    QCOMPARE(book::group(page, 1)->itemIndex(), 1);
     QStringList texts;
     for (int i = 1; i <= 7; ++i)
         texts << field(i)->text();

@@ -4,42 +4,29 @@
 #include "frame/radiogroup.h"
 #include "tests/support/book.h"
 
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString right = u"верно"_s;
-const QString wrong = u"не верно"_s;
+using book::group;
+using book::right;
+using book::wrong;
 
 TEdit *field(int i)
 {
-    return book::control<TEdit>(7, QStringLiteral("Edit%1").arg(i).toLatin1().constData());
-}
-
-TRadioGroup *group(int n, int i)
-{
-    return book::control<TRadioGroup>(n,
-                                      QStringLiteral("RadioGroup%1").arg(i).toLatin1().constData());
-}
-
-QPushButton *button(int n, const char *name)
-{
-    return book::control<QPushButton>(n, name);
+    return book::field(7, i);
 }
 
 void fillTypes(const QStringList &texts)
 {
-    for (int i = 0; i < texts.size(); ++i)
-        book::fill(field(i + 1), texts.at(i));
+    book::fillFields(7, 1, texts);
 }
 
 QStringList page6Verdicts()
 {
-    return {book::labelText(6, "Label3"), book::labelText(6, "Label6"),
-            book::labelText(6, "Label9")};
+    return book::verdicts(6, {u"Label3"_s, u"Label6"_s, u"Label9"_s});
 }
 
 const QStringList tabStops6{u"Button1"_s, u"Button2"_s, u"RadioGroup1"_s, u"RadioGroup2"_s,
@@ -56,10 +43,9 @@ class TestChapter2 final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init() { book::start(); }
+    void cleanup() { book::stop(); }
 
-    // These run first, on untouched pages: they need the first activation, groups with
-    // nothing chosen and fields never left.
     void firstControl_data();
     void firstControl();
     void oneChoiceRefreshesAllThreeVerdicts();
@@ -81,13 +67,6 @@ private slots:
     void answersSurviveLeavingThePages();
 };
 
-void TestChapter2::initTestCase()
-{
-    book::start();
-    book::open(6);
-    book::open(7);
-}
-
 void TestChapter2::firstControl_data()
 {
     QTest::addColumn<int>("page");
@@ -100,12 +79,13 @@ void TestChapter2::firstControl()
 {
     QFETCH(int, page);
     QFETCH(QString, first);
+    book::open(page);
     QCOMPARE(book::focusName(book::focused(page)), first);
 }
 
 void TestChapter2::oneChoiceRefreshesAllThreeVerdicts()
 {
-    QVERIFY2(page6Verdicts() == QStringList(3), "must run before page 6 is answered");
+    book::open(6);
     book::choose(group(6, 1), 2);
     QCOMPARE(page6Verdicts(), (QStringList{right, wrong, wrong}));
     book::choose(group(6, 3), 0);
@@ -114,7 +94,7 @@ void TestChapter2::oneChoiceRefreshesAllThreeVerdicts()
 
 void TestChapter2::closingFieldLeftFirst()
 {
-    QVERIFY2(book::labelText(7, "Label1").isEmpty(), "must run before Edit6 is left");
+    book::open(7);
     // Every answer right, but the closing field is left before the others.
     book::fill(field(6), u"real"_s);
     QCOMPARE(book::labelText(7, "Label1"), wrong);
@@ -145,8 +125,7 @@ void TestChapter2::tabOrder()
 
 void TestChapter2::choicesOfPage6_data()
 {
-    // The items chosen in RadioGroup1 to RadioGroup3, in this order; every group gets one
-    // in every row, so a row does not depend on the one before.
+    // The items chosen in RadioGroup1 to RadioGroup3, in this order.
     QTest::addColumn<QList<int>>("items");
     QTest::addColumn<QStringList>("verdicts");
     QTest::newRow("all three right") << QList<int>{2, 3, 0} << QStringList{right, right, right};
@@ -235,20 +214,26 @@ void TestChapter2::correctedFieldCountsWhenClosingFieldIsLeft()
 
 void TestChapter2::sameOrDifferentTypes_data()
 {
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("different types") << 1 << right;
-    QTest::newRow("one type") << 0 << wrong;
-    QTest::newRow("different types again") << 1 << right;
+    // Items clicked in turn, and the verdict after each.
+    QTest::addColumn<QList<int>>("items");
+    QTest::addColumn<QStringList>("verdicts");
+    QTest::newRow("different types") << QList<int>{1} << QStringList{right};
+    QTest::newRow("one type") << QList<int>{0} << QStringList{wrong};
+    QTest::newRow("different types after one type")
+        << QList<int>{0, 1} << QStringList{wrong, right};
 }
 
 void TestChapter2::sameOrDifferentTypes()
 {
-    QFETCH(int, item);
-    QFETCH(QString, verdict);
+    QFETCH(QList<int>, items);
+    QFETCH(QStringList, verdicts);
     book::open(7);
-    book::choose(group(7, 1), item);
-    QCOMPARE(book::labelText(7, "Label2"), verdict);
+    QStringList shown;
+    for (int item : items) {
+        book::choose(group(7, 1), item);
+        shown << book::labelText(7, "Label2");
+    }
+    QCOMPARE(shown, verdicts);
 }
 
 void TestChapter2::answersSurviveLeavingThePages()
@@ -256,23 +241,18 @@ void TestChapter2::answersSurviveLeavingThePages()
     book::open(6);
     for (int i : {1, 2, 3})
         book::choose(group(6, i), QList<int>{2, 3, 0}.at(i - 1));
-    QTest::mouseClick(button(6, "Button2"), Qt::LeftButton);
-    QVERIFY(!book::form(6)->isVisible());
-    QTRY_VERIFY(book::form(7)->isActiveWindow());
+    book::navigate(6, "Button2", 7);
 
     book::choose(group(7, 1), 1);
     // The closing field holds a right answer but is not left: the Back button's click leaves it.
     fillTypes(rightTypes.mid(0, 5));
     book::typeInto(field(6), u"Real"_s);
-    QCOMPARE(book::labelText(7, "Label1"), wrong);
-    QTest::mouseClick(button(7, "Button1"), Qt::LeftButton);
-    QVERIFY(!book::form(7)->isVisible());
-    QTRY_VERIFY(book::form(6)->isActiveWindow());
+    QCOMPARE(book::labelText(7, "Label1"), QString());
+    book::navigate(7, "Button1", 6);
     QCOMPARE(page6Verdicts(), (QStringList{right, right, right}));
     QCOMPARE(group(6, 2)->itemIndex(), 3);
 
-    QTest::mouseClick(button(6, "Button2"), Qt::LeftButton);
-    QTRY_VERIFY(book::form(7)->isActiveWindow());
+    book::navigate(6, "Button2", 7);
     QCOMPARE(book::labelText(7, "Label1"), right);
     QCOMPARE(book::labelText(7, "Label2"), right);
     QCOMPARE(field(6)->text(), u"Real"_s);

@@ -4,7 +4,6 @@
 #include "frame/radiogroup.h"
 #include "tests/support/book.h"
 
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -12,32 +11,25 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int page = 14;
-const QString right = u"верно"_s;
-const QString wrong = u"не верно"_s;
+using book::navigate;
+using book::right;
+using book::wrong;
 
 // The page has no Edit1: the fragments' fields are Edit2 to Edit5.
 TEdit *field(int i)
 {
-    return book::control<TEdit>(page, QStringLiteral("Edit%1").arg(i).toLatin1().constData());
+    return book::field(page, i);
 }
 
 TRadioGroup *group(int i)
 {
-    return book::control<TRadioGroup>(page, i == 1 ? "RadioGroup1" : "RadioGroup2");
+    return book::group(page, i);
 }
 
 // Fills Edit2 to Edit5 in tab order, leaving each with Tab.
 void fillFragments(const QStringList &texts)
 {
-    for (int i = 0; i < texts.size(); ++i)
-        book::fill(field(i + 2), texts.at(i));
-}
-
-void navigate(int from, const char *button, int to)
-{
-    QTest::mouseClick(book::control<QPushButton>(from, button), Qt::LeftButton);
-    QVERIFY(!book::form(from)->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(book::form(to)));
+    book::fillFields(page, 2, texts);
 }
 
 const QStringList printed{u"75"_s, u"3.5"_s, u"8"_s, u"19"_s};
@@ -51,9 +43,9 @@ class TestChapter4 final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup() { book::stop(); }
 
-    // These need the untouched page: its first activation, fields never left.
     void firstControl();
     void closingFieldLeftFirst();
     void tabOrder();
@@ -70,7 +62,7 @@ private slots:
     void verdictsSurviveLeavingThePage();
 };
 
-void TestChapter4::initTestCase()
+void TestChapter4::init()
 {
     book::start();
     book::open(page);
@@ -83,7 +75,6 @@ void TestChapter4::firstControl()
 
 void TestChapter4::closingFieldLeftFirst()
 {
-    QVERIFY2(book::labelText(page, "Label12").isEmpty(), "must run before Label12 is written");
     // The right texts stand in Edit2 to Edit4, but none of them has been left.
     for (int i = 0; i < 3; ++i)
         field(i + 2)->setText(printed.at(i));
@@ -99,8 +90,8 @@ void TestChapter4::tabOrder()
 
 void TestChapter4::fragments_data()
 {
-    // Every row fills Edit2 to Edit5 in tab order (so every flag is set afresh), then may
-    // retype one non-closing field and leave it, and may leave the closing field once more.
+    // Every row fills Edit2 to Edit5 in tab order, then may retype one non-closing field and leave
+    // it, and may leave the closing field once more.
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("retyped");
     QTest::addColumn<QString>("retypedText");
@@ -149,21 +140,26 @@ void TestChapter4::fragments()
 
 void TestChapter4::assignment_data()
 {
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("d+3:=d") << 3 << right;
-    QTest::newRow("с:=a+b") << 0 << wrong;
-    QTest::newRow("m:=10/n") << 1 << wrong;
-    QTest::newRow("k:=k+1") << 2 << wrong;
-    QTest::newRow("d+3:=d after a wrong one") << 3 << right;
+    // Items clicked in turn, and the verdict after each.
+    QTest::addColumn<QList<int>>("items");
+    QTest::addColumn<QStringList>("verdicts");
+    QTest::newRow("d+3:=d") << QList<int>{3} << QStringList{right};
+    QTest::newRow("с:=a+b") << QList<int>{0} << QStringList{wrong};
+    QTest::newRow("m:=10/n") << QList<int>{1} << QStringList{wrong};
+    QTest::newRow("k:=k+1") << QList<int>{2} << QStringList{wrong};
+    QTest::newRow("d+3:=d after a wrong one") << QList<int>{2, 3} << QStringList{wrong, right};
 }
 
 void TestChapter4::assignment()
 {
-    QFETCH(int, item);
-    QFETCH(QString, verdict);
-    book::choose(group(1), item);
-    QCOMPARE(book::labelText(page, "Label11"), verdict);
+    QFETCH(QList<int>, items);
+    QFETCH(QStringList, verdicts);
+    QStringList shown;
+    for (int item : items) {
+        book::choose(group(1), item);
+        shown << book::labelText(page, "Label11");
+    }
+    QCOMPARE(shown, verdicts);
 }
 
 void TestChapter4::formattedOutput_data()

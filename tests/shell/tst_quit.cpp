@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,7 +34,8 @@ class Quit final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { book::startShown(); }
+    void init() { book::startShown(); }
+    void cleanup() { book::stop(); }
 
     void closingAPageDoesNotEndTheProgram()
     {
@@ -63,12 +63,6 @@ private slots:
 
     void exitEntryEndsTheProgram()
     {
-        // Bring the book back as a student starting again would see it: the title page
-        // activated, and on that the strip.
-        QSignalSpy activated(book::form(1), &TForm::activated);
-        book::form(1)->Show();
-        QTRY_COMPARE(activated.count(), 1);
-        QVERIFY(QTest::qWaitForWindowActive(book::form(25)));
         book::open(3);
         auto *bar = book::form(25)->findChild<QMenuBar *>(u"MainMenu1"_s);
         QVERIFY(bar);

@@ -1,5 +1,5 @@
 // The shell as a student meets it: the windows after start-up, the frame every page shares,
-// moving through the book with Back and Forward, the contents menu.
+// closing windows. (Moving between pages is tests/shell/tst_navigation.cpp.)
 
 #include "frame/application.h"
 #include "frame/button.h"
@@ -7,58 +7,17 @@
 #include "tests/support/book.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<int> visiblePages()
-{
-    QList<int> pages;
-    for (int n = 1; n <= 64; ++n)
-        if (book::form(n)->isVisible())
-            pages.append(n);
-    return pages;
-}
-
-int activePage()
-{
-    for (int n = 1; n <= 64; ++n)
-        if (QApplication::activeWindow() == book::form(n))
-            return n;
-    return 0;
-}
-
-void hideAllPages()
-{
-    for (int n = 2; n <= 64; ++n)
-        if (n != 25)
-            book::form(n)->Hide();
-}
-
 TButton *button(int n, const char *name)
 {
     return book::form(n)->findChild<TButton *>(QString::fromLatin1(name));
 }
 
-// Clicks a Back or Forward button and returns the page that became active.
-int press(int n, const char *name)
-{
-    TButton *b = button(n, name);
-    if (!b)
-        return -1;
-    QTest::mouseClick(b, Qt::LeftButton);
-    QTest::qWait(0);
-    return activePage();
-}
-
-const QList<int> kReadingOrder = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 21, 16,
-                                  17, 18, 19, 20, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-                                  35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
-                                  51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
 const QList<int> kChapterStarts = {2, 4, 8, 12, 15, 18, 26, 30, 39, 48, 57};
 
 } // namespace
@@ -68,11 +27,12 @@ class Shell final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { book::startShown(); }
+    void init() { book::startShown(); }
+    void cleanup() { book::stop(); }
 
     void startUpShowsOnlyTitleAndMenu()
     {
-        QCOMPARE(visiblePages(), (QList<int>{1, 25}));
+        QCOMPARE(book::visiblePages(), (QList<int>{1, 25}));
         QCOMPARE(Application.MainForm(), book::form(1));
     }
 
@@ -88,7 +48,6 @@ private slots:
         QTest::newRow("page 7: buttons before the fields") << 7 << u"Button1"_s;
     }
 
-    // Runs before any other test touches these pages: it is about their first activation.
     void firstActivationFocusesFirstInTabOrder()
     {
         QFETCH(int, page);
@@ -96,7 +55,6 @@ private slots:
         book::open(page);
         QVERIFY(book::focused(page));
         QCOMPARE(book::focused(page)->objectName(), first);
-        book::form(page)->Hide();
     }
 
     void windowsInCreationOrder_data()
@@ -218,98 +176,6 @@ private slots:
                  whole.copy(QRect(QPoint(0, 0), visible)));
     }
 
-    void forwardFollowsTheReadingOrder()
-    {
-        hideAllPages();
-        book::open(2);
-        QList<int> visited{2};
-        int page = 2;
-        while (button(page, "Button2")) {
-            page = press(page, "Button2");
-            QVERIFY(page > 0);
-            visited.append(page);
-            // Hide first, then show: the page left is hidden, the next one alone is up.
-            QList<int> expected{1, 25, page};
-            std::sort(expected.begin(), expected.end());
-            QCOMPARE(visiblePages(), expected);
-        }
-        QCOMPARE(visited, kReadingOrder);
-    }
-
-    void backRetracesEachChapter()
-    {
-        hideAllPages();
-        for (int i = kReadingOrder.size() - 1; i > 0; --i) {
-            const int page = kReadingOrder.at(i);
-            if (kChapterStarts.contains(page))
-                continue;
-            book::open(page);
-            QCOMPARE(press(page, "Button1"), kReadingOrder.at(i - 1));
-            book::form(kReadingOrder.at(i - 1))->Hide();
-        }
-        // Page 2's Back only hides it: the title page below comes into view.
-        book::open(2);
-        QTest::mouseClick(button(2, "Button1"), Qt::LeftButton);
-        QCOMPARE(visiblePages(), (QList<int>{1, 25}));
-    }
-
-    void navigationLeavesOtherPagesAlone()
-    {
-        hideAllPages();
-        book::open(2);
-        book::open(4); // as the menu does: nothing is hidden
-        QCOMPARE(press(4, "Button2"), 5);
-        QCOMPARE(visiblePages(), (QList<int>{1, 2, 5, 25}));
-        hideAllPages();
-    }
-
-    void menuShowsEachChapterOverThePageInFront_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("page");
-        const QStringList entries = {u"Структура программы"_s,
-                                     u"Типы данных"_s,
-                                     u"Арифметические операции и стандартные функции"_s,
-                                     u"Простейшие операторы"_s,
-                                     u"Линейный алгоритм"_s,
-                                     u"Условный оператор"_s,
-                                     u"Оператор выбора"_s,
-                                     u"Операторы цикла"_s,
-                                     u"Массивы"_s,
-                                     u"Подпрограммы"_s,
-                                     u"Обработка строк"_s};
-        for (int i = 0; i < entries.size(); ++i)
-            QTest::newRow(qPrintable(entries.at(i))) << entries.at(i) << kChapterStarts.at(i);
-        QTest::newRow("bibliography") << u"Список литературы"_s << 64;
-    }
-
-    void menuShowsEachChapterOverThePageInFront()
-    {
-        QFETCH(QString, entry);
-        QFETCH(int, page);
-        hideAllPages();
-        const int below = page == 5 ? 6 : 5;
-        book::open(below);
-        auto *bar = book::form(25)->findChild<QMenuBar *>(u"MainMenu1"_s);
-        QVERIFY(bar);
-        const QList<QAction *> barActions = bar->actions();
-        QCOMPARE(barActions.size(), 2);
-        QCOMPARE(barActions.at(0)->text(), u"Содержание"_s);
-        QCOMPARE(barActions.at(1)->text(), u"Выход"_s);
-        QMenu *contents = barActions.at(0)->menu();
-        QVERIFY(contents);
-        QAction *action = nullptr;
-        for (QAction *a : contents->actions())
-            if (a->text() == entry)
-                action = a;
-        QVERIFY(action);
-        action->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(book::form(page)));
-        QVERIFY(book::form(below)->isVisible());
-        QVERIFY(book::form(1)->isVisible());
-        hideAllPages();
-    }
-
     void closingAPageOnlyHidesIt()
     {
         book::open(3);
@@ -318,7 +184,6 @@ private slots:
         QVERIFY(book::form(1)->isVisible());
         book::open(3);
         QVERIFY(book::form(3)->isVisible());
-        book::form(3)->Hide();
     }
 
     void closedMenuComesBackWithTheTitlePage()
@@ -328,7 +193,6 @@ private slots:
         book::open(2);
         book::form(1)->Show();
         QTRY_VERIFY(book::form(25)->isVisible());
-        hideAllPages();
     }
 };
 

@@ -1,0 +1,197 @@
+// Moving through the book as a student does: Back and Forward by real clicks along the whole
+// reading order, every chapter boundary, every contents-menu entry by real clicks on the menu.
+// The order is written here from the book's chapters, independently of the table the
+// program is wired from.
+
+#include "tests/support/book.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The chapters in reading order, each as its pages are read.
+const QList<QList<int>> chapters{
+    {2, 3},
+    {4, 5, 6, 7},
+    {8, 9, 10, 11},
+    {12, 13, 14},
+    {15, 21, 16, 17},
+    {18, 19, 20, 22, 23, 24},
+    {26, 27, 28, 29},
+    {30, 31, 32, 33, 34, 35, 36, 37, 38},
+    {39, 40, 41, 42, 43, 44, 45, 46, 47},
+    {48, 49, 50, 51, 52, 53, 54, 55, 56},
+    {57, 58, 59, 60, 61, 62, 63},
+};
+
+QList<int> readingOrder()
+{
+    QList<int> order;
+    for (const QList<int> &chapter : chapters)
+        order += chapter;
+    return order;
+}
+
+// What a student sees after a button's hide-then-show: the title page, the strip, one page.
+QList<int> aloneWith(int page)
+{
+    QList<int> pages{1, 25, page};
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+QPushButton *button(int n, const char *name)
+{
+    return book::form(n)->findChild<QPushButton *>(QString::fromLatin1(name),
+                                                   Qt::FindDirectChildrenOnly);
+}
+
+// Opens "Содержание" on the menu strip and clicks the entry, both with the mouse.
+bool clickMenuEntry(const QString &entry)
+{
+    auto *bar = book::form(25)->findChild<QMenuBar *>(u"MainMenu1"_s);
+    if (!bar || bar->actions().isEmpty())
+        return false;
+    QAction *contents = bar->actions().first();
+    QMenu *list = contents->menu();
+    if (!list)
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(contents).center());
+    if (!QTest::qWaitForWindowExposed(list))
+        return false;
+    for (QAction *a : list->actions())
+        if (a->text() == entry) {
+            QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(a).center());
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class Navigation final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { book::startShown(); }
+    void cleanup() { book::stop(); }
+
+    // Forward from page 2 to page 63, crossing every chapter boundary; each click hides the
+    // page left before the next one comes up alone.
+    void forwardWalksTheWholeBook()
+    {
+        const QList<int> order = readingOrder();
+        book::open(order.first());
+        for (int i = 1; i < order.size(); ++i) {
+            const int from = order.at(i - 1);
+            book::navigate(from, "Button2", order.at(i));
+            QCOMPARE(book::visiblePages(), aloneWith(order.at(i)));
+        }
+        QVERIFY2(!button(order.last(), "Button2"), "the last page leads nowhere");
+    }
+
+    // Back from the last page of each chapter to its first, which has no Back: no Back
+    // button crosses a chapter boundary.
+    void backRetracesEveryChapter_data()
+    {
+        QTest::addColumn<QList<int>>("chapter");
+        for (int c = 0; c < chapters.size(); ++c)
+            QTest::addRow("chapter %d", c + 1) << chapters.at(c);
+    }
+
+    void backRetracesEveryChapter()
+    {
+        QFETCH(QList<int>, chapter);
+        book::open(chapter.last());
+        for (int i = chapter.size() - 1; i > 0; --i) {
+            book::navigate(chapter.at(i), "Button1", chapter.at(i - 1));
+            QCOMPARE(book::visiblePages(), aloneWith(chapter.at(i - 1)));
+        }
+        const int first = chapter.first();
+        if (first != 2) {
+            QVERIFY2(!button(first, "Button1"), qPrintable(u"page %1 has a Back"_s.arg(first)));
+            return;
+        }
+        // The book's first page: Back hides it and shows nothing, so the title page is seen.
+        QTest::mouseClick(button(2, "Button1"), Qt::LeftButton);
+        QCOMPARE(book::visiblePages(), (QList<int>{1, 25}));
+    }
+
+    // The windows outside the chains carry no navigation at all.
+    void windowsWithoutButtons_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("title page") << 1;
+        QTest::newRow("menu strip") << 25;
+        QTest::newRow("bibliography") << 64;
+    }
+
+    void windowsWithoutButtons()
+    {
+        QFETCH(int, page);
+        QVERIFY(!button(page, "Button1"));
+        QVERIFY(!button(page, "Button2"));
+    }
+
+    void menuShowsItsPageOverTheOneInFront_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("page");
+        const QStringList entries{u"Структура программы"_s,
+                                  u"Типы данных"_s,
+                                  u"Арифметические операции и стандартные функции"_s,
+                                  u"Простейшие операторы"_s,
+                                  u"Линейный алгоритм"_s,
+                                  u"Условный оператор"_s,
+                                  u"Оператор выбора"_s,
+                                  u"Операторы цикла"_s,
+                                  u"Массивы"_s,
+                                  u"Подпрограммы"_s,
+                                  u"Обработка строк"_s};
+        for (int c = 0; c < entries.size(); ++c)
+            QTest::newRow(qPrintable(entries.at(c))) << entries.at(c) << chapters.at(c).first();
+        QTest::newRow("Список литературы") << u"Список литературы"_s << 64;
+    }
+
+    // An entry only shows its page: the page that was in front stays visible below it.
+    void menuShowsItsPageOverTheOneInFront()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, page);
+        const int below = page == 5 ? 6 : 5;
+        book::open(below);
+        QVERIFY(clickMenuEntry(entry));
+        QVERIFY(QTest::qWaitForWindowActive(book::form(page)));
+        QList<int> expected{1, 25, below, page};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(book::visiblePages(), expected);
+    }
+
+    void menuEntryOfThePageInFrontChangesNothing()
+    {
+        book::open(30);
+        QVERIFY(clickMenuEntry(u"Операторы цикла"_s));
+        QVERIFY(QTest::qWaitForWindowActive(book::form(30)));
+        QCOMPARE(book::visiblePages(), aloneWith(30));
+    }
+
+    // Pages opened from the menu pile up; a button hides only its own page.
+    void buttonLeavesPagesBelowAlone()
+    {
+        book::open(5);
+        QVERIFY(clickMenuEntry(u"Массивы"_s));
+        QVERIFY(QTest::qWaitForWindowActive(book::form(39)));
+        book::navigate(39, "Button2", 40);
+        QCOMPARE(book::visiblePages(), (QList<int>{1, 5, 25, 40}));
+    }
+};
+
+QTEST_MAIN(Navigation)
+#include "tst_navigation.moc"
