@@ -2,7 +2,7 @@
 # when any is missing.
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libturbojpeg0-dev fonts-liberation fonts-liberation2 python3-fonttools)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick)
+test_packages=(xvfb openbox xdotool x11-utils imagemagick fpc)
 
 ensure_packages() {
   local missing=()
