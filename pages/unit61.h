@@ -16,6 +16,13 @@ public:
     explicit TForm61(QWidget *parent = nullptr);
     ~TForm61() override;
 
+    // Exercise 11.1.
+    void RadioGroup1Click();
+    // Exercise 11.2.
+    void RadioGroup2Click();
+    // Exercise 11.3.
+    void RadioGroup3Click();
+
 private:
     std::unique_ptr<Ui::TForm61> ui;
 };
