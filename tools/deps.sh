@@ -26,3 +26,8 @@ ensure_packages() {
       "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >/dev/null; } ||
     { echo "Could not install: ${missing[*]}" >&2; exit 1; }
 }
+
+# The one build tree that ./run and ./test share: Release, tests included.
+configure_build() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+}
