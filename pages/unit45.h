@@ -16,6 +16,13 @@ public:
     explicit TForm45(QWidget *parent = nullptr);
     ~TForm45() override;
 
+    // Exercise 9.1.
+    void RadioGroup1Click();
+    // Exercise 9.2.
+    void RadioGroup2Click();
+    // Exercise 9.3.
+    void RadioGroup3Click();
+
 private:
     std::unique_ptr<Ui::TForm45> ui;
 };
