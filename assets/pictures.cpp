@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::array kCatalogue{
-#define PICTURE(name, id, width, height, format)                                                   \
-    PictureInfo{Asset::name, id, width, height, PictureFormat::format},
+#define PICTURE(name, id, width, height, format, description)                                      \
+    PictureInfo{Asset::name, id, width, height, PictureFormat::format, description},
 #include "assets/catalogue.def"
 #undef PICTURE
 };

@@ -7,7 +7,7 @@
 
 enum class Asset {
     None,
-#define PICTURE(name, id, width, height, format) name,
+#define PICTURE(name, id, width, height, format, description) name,
 #include "assets/catalogue.def"
 #undef PICTURE
 };
@@ -21,6 +21,7 @@ struct PictureInfo
     int width;
     int height;
     PictureFormat format;
+    const char *description; // UTF-8, for a screen reader
 };
 
 // The catalogue in declaration order, without Asset::None.

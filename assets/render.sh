@@ -14,8 +14,8 @@ ring=${ring//&/&amp;}; ring=${ring//</&lt;}; ring=${ring//>/&gt;}
 ring=$(printf '%s' "$ring" | sed -e 's/[\\|&]/\\&/g')
 
 # The one list of pictures, shared with the C++ (an X-macro there):
-# PICTURE(Enum, "id", width, height, Format) becomes "id width height format".
-catalogue=$(sed -n 's/^PICTURE([A-Za-z0-9]*, *"\([a-z0-9-]*\)", *\([0-9]*\), *\([0-9]*\), *\([A-Za-z]*\)).*/\1 \2 \3 \4/p' \
+# PICTURE(Enum, "id", width, height, Format, "description") becomes "id width height format".
+catalogue=$(sed -n 's/^PICTURE([A-Za-z0-9]*, *"\([a-z0-9-]*\)", *\([0-9]*\), *\([0-9]*\), *\([A-Za-z]*\)[,)].*/\1 \2 \3 \4/p' \
   "$here/catalogue.def" | sed -e 's/ ProgressiveJpeg$/ progressive/' -e 's/ Jpeg$/ jpeg/' -e 's/ Bmp$/ bmp/')
 [ -n "$catalogue" ] || { echo "render: no PICTURE lines in catalogue.def" >&2; exit 1; }
 

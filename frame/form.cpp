@@ -1,5 +1,6 @@
 #include "frame/form.h"
 
+#include "frame/accessibility.h"
 #include "frame/image.h"
 #include "frame/label.h"
 #include "frame/panel.h"
@@ -35,6 +36,8 @@ void TForm::declared(QPoint pos, Anchor anchor)
                    qPrintable(name));
         m_tabStops.append(w);
     }
+    // Before raising: the declaration order is the reading order.
+    accessibility::describe(this);
     raiseWindowedControls(this);
     setFixedSize(size());
     // move() places the frame, setGeometry() the client area.

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace accessibility {
+
+// Gives a window what a screen reader needs, from its declared content alone: every answer
+// field, choice group, choice item, check box and panel is named after the texts beside it
+// (its row's item text, or its exercise's number and prompt), every verdict label says which
+// exercise it judges, and the children are read in the order they were declared, which is
+// the page's reading order. Call once the content is built, before controls are raised.
+void describe(QWidget *window);
+
+} // namespace accessibility
