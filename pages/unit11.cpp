@@ -27,7 +27,8 @@ void TForm11::Edit2Exit()
 
 void TForm11::Edit3Exit()
 {
-    N3 = checking::flag(ui->Edit3->text(), u"25"_s);
+    // 10/2*5 is the real 25.0: the exact form is as right as the short one.
+    N3 = checking::flag(ui->Edit3->text(), {u"25"_s, u"25.0"_s});
 }
 
 void TForm11::Edit4Exit()
@@ -42,7 +43,8 @@ void TForm11::Edit5Exit()
 
 void TForm11::Edit6Exit()
 {
-    N6 = checking::flag(ui->Edit6->text(), u"0"_s);
+    // sqrt(16)-sqr(2) is the real 0.0.
+    N6 = checking::flag(ui->Edit6->text(), {u"0"_s, u"0.0"_s});
     ui->Label4->setText(checking::groupVerdict({N1, N2, N3, N4, N5, N6}, N));
 }
 

@@ -265,8 +265,17 @@ void TestChapter3::expressions_data()
         << with(rightValues, 5, u"4,56"_s) << rightTruths << wrong << right;
     QTest::newRow("trailing zero")
         << with(rightValues, 5, u"4.560"_s) << rightTruths << wrong << right;
-    QTest::newRow("25.0 for 25") << with(rightValues, 3, u"25.0"_s) << rightTruths << wrong
-                                 << right;
+    // 10/2*5 and sqrt(16)-sqr(2) are reals: their exact forms count, other spellings do not.
+    QTest::newRow("real 25.0") << with(rightValues, 3, u"25.0"_s) << rightTruths << right << right;
+    QTest::newRow("real 0.0") << with(rightValues, 6, u"0.0"_s) << rightTruths << right << right;
+    QTest::newRow("25,0 with a comma")
+        << with(rightValues, 3, u"25,0"_s) << rightTruths << wrong << right;
+    QTest::newRow("25.00") << with(rightValues, 3, u"25.00"_s) << rightTruths << wrong << right;
+    QTest::newRow("0.00") << with(rightValues, 6, u"0.00"_s) << rightTruths << wrong << right;
+    QTest::newRow("4.0 for trunc(4.79)")
+        << with(rightValues, 4, u"4.0"_s) << rightTruths << wrong << right;
+    QTest::newRow("0.0 for a false comparison")
+        << rightValues << with(rightTruths, 6, u"0.0"_s) << right << wrong;
     QTest::newRow("round(3.74) taken as 3")
         << with(rightValues, 5, u"3.56"_s) << rightTruths << wrong << right;
     QTest::newRow("or taken before and")
