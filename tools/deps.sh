@@ -2,7 +2,11 @@
 # when any is missing.
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libturbojpeg0-dev fonts-liberation fonts-liberation2 python3-fonttools)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick fpc)
+test_packages=(xvfb openbox xdotool x11-utils imagemagick fpc
+               # the screen-reader test: a session bus, the accessibility bus, pyatspi
+               at-spi2-core dbus dbus-x11 python3-pyatspi
+               # the install and package checks
+               desktop-file-utils appstream lintian rpm dpkg-dev file)
 
 ensure_packages() {
   local missing=()
