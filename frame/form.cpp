@@ -26,7 +26,7 @@ void TForm::setTabStops(const QStringList &names)
     m_tabStopNames = names;
 }
 
-void TForm::declared(QPoint pos, Anchor anchor)
+void TForm::declared(QPoint pos)
 {
     m_tabStops.clear();
     for (const QString &name : std::as_const(m_tabStopNames)) {
@@ -40,11 +40,9 @@ void TForm::declared(QPoint pos, Anchor anchor)
     accessibility::describe(this);
     raiseWindowedControls(this);
     setFixedSize(size());
-    // move() places the frame, setGeometry() the client area.
-    if (anchor == Anchor::Frame)
-        move(pos);
-    else
-        setGeometry(QRect(pos, size()));
+    // setGeometry() places the client area (move() would place the frame): every window's
+    // client area, the strip's too, stands where its declaration says, whatever the border.
+    setGeometry(QRect(pos, size()));
 }
 
 void TForm::raiseWindowedControls(QWidget *container)
@@ -86,6 +84,15 @@ void TForm::Hide()
 
 bool TForm::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show) {
+        // Under X a window manager draws the title bar's buttons from the window type, and
+        // some (openbox among them) offer minimise to every utility or normal window
+        // whatever its Motif hints say; a toolbar window gets its caption and close button
+        // only. Qt declares the type only for a window that exists, and that may have been
+        // made anew since (a change of flags): declare it each time, before it is mapped.
+        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+    }
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QWidget::event(event);
         if (!m_activatedBefore) {

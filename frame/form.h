@@ -31,10 +31,9 @@ signals:
     void activated();
 
 protected:
-    enum class Anchor { ClientArea, Frame };
     // Called by each window after its declared content is built: fixes the client size
-    // declared there and places the client area (or the whole frame) at pos.
-    void declared(QPoint pos = {20, 70}, Anchor anchor = Anchor::ClientArea);
+    // declared there and places the client area at pos.
+    void declared(QPoint pos = {20, 70});
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
