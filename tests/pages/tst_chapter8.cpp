@@ -164,6 +164,8 @@ void TestChapter8::loopCounts_data()
         << with(rightCounts, 2, u"0 "_s) << 0 << QString() << false << wrong;
     QTest::newRow("0 with a leading blank")
         << with(rightCounts, 4, u" 0"_s) << 0 << QString() << false << wrong;
+    QTest::newRow("Cyrillic letter О for zero")
+        << with(rightCounts, 4, u"\u041E"_s) << 0 << QString() << false << wrong;
     QTest::newRow("repeat body never run")
         << with(rightCounts, 3, u"0"_s) << 0 << QString() << false << wrong;
     QTest::newRow("count written in letters")
