@@ -5,39 +5,26 @@
 #include "frame/radiogroup.h"
 #include "tests/support/book.h"
 
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString right = u"верно"_s;
-const QString wrong = u"не верно"_s;
-
-TEdit *field(int page, int i)
-{
-    return book::control<TEdit>(page, QStringLiteral("Edit%1").arg(i).toLatin1().constData());
-}
+using book::field;
+using book::navigate;
+using book::right;
+using book::wrong;
 
 TRadioGroup *group(int i)
 {
-    return book::control<TRadioGroup>(10, i == 1 ? "RadioGroup1" : "RadioGroup2");
+    return book::group(10, i);
 }
 
 // Fills the fields first, first + 1, … in tab order, leaving each with Tab.
 void fillFrom(int page, int first, const QStringList &texts)
 {
-    for (int i = 0; i < texts.size(); ++i)
-        book::fill(field(page, first + i), texts.at(i));
-}
-
-// Clicks a navigation button and waits for the page it leads to.
-void navigate(int from, const char *button, int to)
-{
-    QTest::mouseClick(book::control<QPushButton>(from, button), Qt::LeftButton);
-    QVERIFY(!book::form(from)->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(book::form(to)));
+    book::fillFields(page, first, texts);
 }
 
 const QStringList rightPriorities{u"3"_s, u"2"_s, u"1"_s, u"4"_s};
@@ -51,10 +38,10 @@ class TestChapter3 final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    // Page 10, which every case starts on.
+    void init();
+    void cleanup() { book::stop(); }
 
-    // Page 10. The first three need the untouched page: its first activation, fields never
-    // left, a choice group never used.
     void firstControl();
     void closingFieldLeftFirst();
     void oneChoiceRefreshesBothVerdicts();
@@ -68,7 +55,7 @@ private slots:
 
     void leavingForTheNextPageChecksTheFieldAndKeepsVerdicts();
 
-    // Page 11. The first two need groups that nobody has filled yet.
+    // Page 11.
     void firstGroupLeavesTheSecondAlone();
     void secondGroupCountsOnlyItsOwnFlags();
     void tabOrder11();
@@ -80,7 +67,7 @@ private slots:
     void verdictsSurviveLeavingPage11();
 };
 
-void TestChapter3::initTestCase()
+void TestChapter3::init()
 {
     book::start();
     book::open(10);
@@ -93,7 +80,6 @@ void TestChapter3::firstControl()
 
 void TestChapter3::closingFieldLeftFirst()
 {
-    QVERIFY2(book::labelText(10, "Label5").isEmpty(), "must run before Label5 is written");
     // The right texts stand in Edit1 to Edit3, but none of them has been left.
     for (int i = 1; i <= 3; ++i)
         field(10, i)->setText(rightPriorities.at(i - 1));
@@ -108,7 +94,6 @@ void TestChapter3::closingFieldLeftFirst()
 
 void TestChapter3::oneChoiceRefreshesBothVerdicts()
 {
-    QVERIFY2(book::labelText(10, "Label13").isEmpty(), "must run before RadioGroup2 is used");
     book::choose(group(1), 2);
     QCOMPARE(book::labelText(10, "Label6"), right);
     QCOMPARE(book::labelText(10, "Label13"), wrong);
@@ -126,8 +111,8 @@ void TestChapter3::tabOrder10()
 
 void TestChapter3::priorities_data()
 {
-    // Every row fills Edit1 to Edit4 in tab order (so every flag is set afresh), then may
-    // retype one non-closing field and leave it, and may leave the closing field once more.
+    // Every row fills Edit1 to Edit4 in tab order, then may retype one non-closing field and leave
+    // it, and may leave the closing field once more.
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("retyped");
     QTest::addColumn<QString>("retypedText");
@@ -219,7 +204,6 @@ void TestChapter3::leavingForTheNextPageChecksTheFieldAndKeepsVerdicts()
 void TestChapter3::firstGroupLeavesTheSecondAlone()
 {
     book::open(11);
-    QVERIFY2(book::labelText(11, "Label6").isEmpty(), "must run before Label6 is written");
     fillFrom(11, 1, rightValues);
     QCOMPARE(book::labelText(11, "Label4"), right);
     QCOMPARE(book::labelText(11, "Label6"), QString());
@@ -229,6 +213,8 @@ void TestChapter3::secondGroupCountsOnlyItsOwnFlags()
 {
     // With exercise 3.4 all right (six flags of 1), only Edit7 and Edit8 are answered and
     // left; Edit9 to Edit11 hold the right texts but were never left.
+    book::open(11);
+    fillFrom(11, 1, rightValues);
     fillFrom(11, 7, rightTruths.mid(0, 2));
     for (int i = 9; i <= 11; ++i)
         field(11, i)->setText(rightTruths.at(i - 7));
@@ -242,6 +228,7 @@ void TestChapter3::tabOrder11()
     QStringList stops{u"Button1"_s, u"Button2"_s};
     for (int i = 1; i <= 12; ++i)
         stops << QStringLiteral("Edit%1").arg(i);
+    book::open(11);
     QCOMPARE(book::walkTabOrder(11, stops.first()), stops + QStringList{stops.first()});
 }
 
@@ -293,6 +280,7 @@ void TestChapter3::expressions()
     QFETCH(QStringList, texts35);
     QFETCH(QString, verdict34);
     QFETCH(QString, verdict35);
+    book::open(11);
     fillFrom(11, 1, texts34 + texts35);
     QCOMPARE(book::labelText(11, "Label4"), verdict34);
     QCOMPARE(book::labelText(11, "Label6"), verdict35);
@@ -300,6 +288,7 @@ void TestChapter3::expressions()
 
 void TestChapter3::correctedFieldCountsOnlyWhenItsGroupCloses()
 {
+    book::open(11);
     fillFrom(11, 1, rightValues + rightTruths);
     book::fill(field(11, 2), u"5"_s);
     book::fill(field(11, 9), u"0"_s);
@@ -314,6 +303,7 @@ void TestChapter3::correctedFieldCountsOnlyWhenItsGroupCloses()
 
 void TestChapter3::verdictsSurviveLeavingPage11()
 {
+    book::open(11);
     fillFrom(11, 1, rightValues + QStringList{u"0"_s, u"0"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s});
     QCOMPARE(book::labelText(11, "Label4"), right);
     QCOMPARE(book::labelText(11, "Label6"), wrong);
