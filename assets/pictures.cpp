@@ -1,6 +1,5 @@
 #include "assets/pictures.h"
 
-#include <QHash>
 #include <QResource>
 #include <turbojpeg.h>
 
@@ -79,19 +78,44 @@ QImage decodeJpeg(QByteArrayView data)
     return image;
 }
 
-const QImage &picture(Asset asset)
+QImage decodePicture(Asset asset)
 {
-    static QHash<Asset, QImage> decoded;
-    static const QImage none;
     const PictureInfo *info = pictureInfo(asset);
     if (!info)
-        return none;
-    auto it = decoded.constFind(asset);
-    if (it != decoded.constEnd())
-        return *it;
+        return {};
     const QByteArrayView bytes = pictureBytes(asset);
-    QImage image = info->format == PictureFormat::Bmp
-                       ? QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32)
-                       : decodeJpeg(bytes);
-    return *decoded.insert(asset, image);
+    if (info->format == PictureFormat::Bmp)
+        return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    return decodeJpeg(bytes);
+}
+
+namespace {
+
+// One slot per asset, indexed by its enum value, so nothing ever moves once handed out.
+struct Decoded
+{
+    QImage image;
+    bool tried = false;
+};
+std::array<Decoded, kCatalogue.size() + 1> decoded;
+
+} // namespace
+
+QImage picture(Asset asset)
+{
+    const auto slot = static_cast<std::size_t>(asset);
+    if (asset == Asset::None || slot >= decoded.size())
+        return {};
+    Decoded &d = decoded[slot];
+    if (!d.tried) {
+        d.tried = true;
+        d.image = decodePicture(asset);
+    }
+    return d.image;
+}
+
+bool pictureDecoded(Asset asset)
+{
+    const auto slot = static_cast<std::size_t>(asset);
+    return asset != Asset::None && slot < decoded.size() && decoded[slot].tried;
 }

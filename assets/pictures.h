@@ -32,8 +32,14 @@ const PictureInfo *pictureInfo(Asset asset);
 QByteArrayView pictureBytes(Asset asset);
 
 // Decoded on first use and kept for the rest of the run; every box that shows the picture
-// shares this one image. A null image for Asset::None or an undecodable picture.
-const QImage &picture(Asset asset);
+// shares this one image (QImage is implicitly shared). A null image for Asset::None or an
+// undecodable picture.
+QImage picture(Asset asset);
+// Whether picture() has decoded it yet: nothing is decoded before it is first drawn.
+bool pictureDecoded(Asset asset);
+
+// The built-in bytes decoded anew, into RGB32; what picture() keeps.
+QImage decodePicture(Asset asset);
 
 // JPEG (baseline or progressive) through libturbojpeg; a null image on any error.
 QImage decodeJpeg(QByteArrayView data);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -10,8 +12,7 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 void TImage::setAsset(Asset asset)
 {
     m_asset = asset;
-    // Decode while the page is built, not on its first paint.
-    picture(asset);
+    // Decoded on the first paint, not while the page is built.
     update();
 }
 
@@ -25,17 +26,23 @@ QPoint TImage::pictureOrigin() const
 {
     if (!m_center)
         return {0, 0};
-    const QImage &image = picture(m_asset);
+    // From the catalogue's size, so that placing a picture never decodes it.
+    const PictureInfo *info = pictureInfo(m_asset);
+    if (!info)
+        return {0, 0};
     // Half the difference, the half pixel dropped towards zero: an odd extra pixel of
     // height goes below the picture.
-    return {(width() - image.width()) / 2, (height() - image.height()) / 2};
+    return {(width() - info->width) / 2, (height() - info->height) / 2};
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    const QImage &image = picture(m_asset);
+    const QImage image = picture(m_asset);
     if (image.isNull())
         return;
     QPainter painter(this);
+    // Between whole scale factors, nearest pixels would double some rows and drop others.
+    const qreal scale = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
     painter.drawImage(pictureOrigin(), image);
 }

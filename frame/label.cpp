@@ -1,6 +1,39 @@
 #include "frame/label.h"
 
-#include <QFontMetrics>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QLayout>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <cmath>
+
+// QLabel::setText is not virtual, but it always tells the parent's layout that the label's
+// contents changed (through updateGeometry). An empty layout of our own on the parent turns
+// that notice into a refit of its labels, whichever pointer the text was set through.
+class LabelSizer final : public QLayout
+{
+public:
+    explicit LabelSizer(QWidget *parent) : QLayout(parent)
+    {
+        setSizeConstraint(QLayout::SetNoConstraint);
+        setContentsMargins(0, 0, 0, 0);
+    }
+    void addItem(QLayoutItem *item) override { delete item; }
+    QLayoutItem *itemAt(int) const override { return nullptr; }
+    QLayoutItem *takeAt(int) override { return nullptr; }
+    int count() const override { return 0; }
+    QSize sizeHint() const override { return {}; }
+    void invalidate() override
+    {
+        QLayout::invalidate();
+        if (QWidget *owner = parentWidget())
+            for (QObject *child : owner->children())
+                if (auto *label = qobject_cast<TLabel *>(child))
+                    label->fit();
+    }
+};
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -11,7 +44,15 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
+    watchParent();
     restyle();
+}
+
+void TLabel::watchParent()
+{
+    QWidget *owner = parentWidget();
+    if (owner && !owner->layout())
+        new LabelSizer(owner);
 }
 
 void TLabel::setText(const QString &text)
@@ -67,24 +108,138 @@ void TLabel::restyle()
     fit();
 }
 
+bool TLabel::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        watchParent();
+        fit();
+        break;
+    case QEvent::Show:
+        // An explicitly hidden label tells no layout of its changes.
+        fit();
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_measured = false;
+        fit();
+    }
+    QLabel::changeEvent(event);
+}
+
+void TLabel::resizeEvent(QResizeEvent *event)
+{
+    // A resize through a QWidget pointer: the text decides the size all the same.
+    QLabel::resizeEvent(event);
+    fit();
+}
+
 void TLabel::fit()
 {
     if (!m_autoSize) {
-        resize(m_declaredSize);
+        if (size() != m_declaredSize)
+            resize(m_declaredSize);
         return;
     }
     const QString t = text();
-    if (t.isEmpty()) {
-        resize(1, 1);
-        return;
+    if (!m_measured || t != m_measuredText) {
+        m_measuredText = t;
+        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(t, font());
+        m_measured = true;
     }
-    // As high as QLabel's own layout of the lines, so that no line is cut; as wide as the
-    // longest line's advance or ink (an italic's overhang), so that no glyph is cut.
-    const QFontMetrics fm(font());
-    const QSize laid =
-        fm.boundingRect(QRect(0, 0, 100000, 100000), int(Qt::AlignLeft | Qt::AlignTop), t).size();
-    int width = laid.width();
-    for (const QString &line : t.split(u'\n'))
-        width = std::max({width, fm.horizontalAdvance(line), fm.boundingRect(line).right() + 1});
-    resize(std::max(width, 1), std::max(laid.height(), 1));
+    if (size() != m_measuredBox)
+        resize(m_measuredBox);
+}
+
+namespace {
+
+// Whether QFontMetrics would shape the line as more than one run (Latin inside Russian
+// prose), or count blanks past its last glyph: then its own measures are asked for.
+bool needsOwnMeasure(QStringView line)
+{
+    if (line.isEmpty() || line.back().isSpace())
+        return !line.isEmpty();
+    QChar::Script seen = QChar::Script_Common;
+    for (const QChar c : line) {
+        const QChar::Script s = c.script();
+        if (s == QChar::Script_Common || s == QChar::Script_Inherited)
+            continue;
+        if (seen != QChar::Script_Common && s != seen)
+            return true;
+        seen = s;
+    }
+    return false;
+}
+
+// The ink's right edge of one laid-out line, reckoned as QFontMetrics::boundingRect does
+// for a run of one script: from the leftmost ink, each glyph's box from its pixel column.
+int inkRight(const QTextLine &line)
+{
+    qreal left = 0, right = 0;
+    bool any = false;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = raw.boundingRect(glyphs.at(i));
+            const qreal x = positions.at(i).x() + box.x();
+            left = any ? std::min(left, x) : x;
+            right = any ? std::max(right, std::ceil(x) + box.width()) : std::ceil(x) + box.width();
+            any = true;
+        }
+    }
+    return any ? qRound(left) + qRound(right - left) : 0;
+}
+
+} // namespace
+
+QSize TLabel::textBox(const QString &text, const QFont &font)
+{
+    // One layout of all lines, as QLabel's own (unwrapped), read for the height, the advance
+    // and most lines' ink together, so that a text is shaped once; the few lines that
+    // QFontMetrics would shape differently are measured as it does.
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    layout.setCacheEnabled(true);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    qreal natural = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0x01000000);
+        // Lines sit on whole pixels.
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        natural = std::max(natural, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    int width = int(std::ceil(natural));
+    const QFontMetrics fm(font);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QStringView view = QStringView(lines).mid(line.textStart(), line.textLength());
+        if (view.endsWith(QChar::LineSeparator))
+            view.chop(1);
+        if (needsOwnMeasure(view)) {
+            const QString own = view.toString();
+            width = std::max({width, fm.horizontalAdvance(own), fm.boundingRect(own).right() + 1});
+        } else {
+            // Without trailing blanks the advance is within the layout's width already.
+            width = std::max(width, inkRight(line));
+        }
+    }
+    return {std::max(width, 1), std::max(int(std::ceil(height)), 1)};
 }

@@ -6,6 +6,7 @@
 
 // A text of a page: no background of its own, plain text with explicit line breaks only,
 // sized to its text from its top-left corner (1 x 1 while empty) unless autoSize is off.
+// The size follows every change of the text, also one made through a QLabel pointer.
 class TLabel final : public QLabel
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ class TLabel final : public QLabel
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
+    // Sizes the label at once; a label on a page is sized as well when its text is set
+    // through a QLabel pointer (a label that is a window of its own, when it is shown).
     void setText(const QString &text);
     // The declared box; a self-sizing label keeps only its top-left corner.
     void setGeometry(const QRect &rect);
@@ -30,7 +33,18 @@ public:
     bool opaque() const { return m_opaque; }
     void setOpaque(bool opaque);
 
+    // The box a text needs in a font: as high as QLabel's own layout of its lines, as wide
+    // as the widest line's advance or ink (an italic's overhang), so that no glyph is cut.
+    static QSize textBox(const QString &text, const QFont &font);
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    friend class LabelSizer;
+    void watchParent();
     void restyle();
     void fit();
 
@@ -39,4 +53,8 @@ private:
     bool m_autoSize = true;
     QSize m_declaredSize{1, 1};
     bool m_opaque = false;
+    // The text last measured, and its box: each text is measured once.
+    QString m_measuredText;
+    QSize m_measuredBox;
+    bool m_measured = false;
 };

@@ -123,10 +123,11 @@ private slots:
         onPage52.resize(122, 22);
         onPage22.setAsset(Asset::FormulaQuadraticEquation);
         onPage52.setAsset(Asset::FormulaQuadraticEquation);
-        const QImage &first = picture(Asset::FormulaQuadraticEquation);
-        const QImage &again = picture(Asset::FormulaQuadraticEquation);
-        QCOMPARE(&first, &again);
+        const QImage first = picture(Asset::FormulaQuadraticEquation);
+        const QImage again = picture(Asset::FormulaQuadraticEquation);
+        // One decoded image, shared: the same pixels, not a copy.
         QCOMPARE(first.cacheKey(), again.cacheKey());
+        QCOMPARE(first.constBits(), again.constBits());
     }
 };
 

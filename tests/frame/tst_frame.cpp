@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QSignalSpy>
@@ -87,6 +88,20 @@ void clickItem(TRadioGroup *g, int i)
 {
     QRadioButton *b = item(g, i);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// The box a label needs, measured the plain way: QLabel's own layout of the lines, and each
+// line's advance and ink on its own.
+QSize plainTextBox(const QString &text, const QFont &font)
+{
+    const QFontMetrics fm(font);
+    const QSize laid =
+        fm.boundingRect(QRect(0, 0, 100000, 100000), int(Qt::AlignLeft | Qt::AlignTop), text)
+            .size();
+    int width = laid.width();
+    for (const QString &line : text.split(u'\n'))
+        width = std::max({width, fm.horizontalAdvance(line), fm.boundingRect(line).right() + 1});
+    return {std::max(width, 1), std::max(laid.height(), 1)};
 }
 
 } // namespace
@@ -188,6 +203,103 @@ private slots:
         label.setText(u"1. Структура программы"_s);
         QCOMPARE(label.geometry(), QRect(0, 0, 876, 26));
         QVERIFY(label.alignment() & Qt::AlignHCenter);
+    }
+
+    // Measured in one pass, yet as wide and high as each line measured on its own.
+    void labelFitsItsText_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("prose line") << int(TextStyle::Prose) << u"Раздел описаний переменных"_s;
+        QTest::newRow("blanks left for a bold term")
+            << int(TextStyle::Prose) << u"Оператор                 присваивает   "_s;
+        QTest::newRow("italic verdict") << int(TextStyle::Feedback) << u"не верно"_s;
+        QTest::newRow("italic title") << int(TextStyle::Title) << u"Зуммарит"_s;
+        QTest::newRow("Latin inside Russian")
+            << int(TextStyle::Prose) << u"оператор writeln('Сумма равна ', s); выведет"_s;
+        QTest::newRow("listing with an empty line")
+            << int(TextStyle::Code) << u"begin\n   read(a);\n\n   writeln(a*a);\nend."_s;
+        QTest::newRow("one character") << int(TextStyle::Number) << u"f"_s;
+        QTest::newRow("larger serif") << int(TextStyle::Fragment17) << u"a:=b+c; {сумма}"_s;
+    }
+
+    void labelFitsItsText()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, text);
+        TLabel label;
+        label.setGeometry(QRect(10, 20, 1, 1));
+        label.setTextStyle(TextStyle(style));
+        label.setText(text);
+        QCOMPARE(label.size(), plainTextBox(text, label.font()));
+        QCOMPARE(label.pos(), QPoint(10, 20));
+    }
+
+    // The text decides the size whichever way it reaches the label.
+    void labelSizesOnEveryPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("QLabel pointer") << u"pointer"_s;
+        QTest::newRow("text property") << u"property"_s;
+        QTest::newRow("connection to QLabel::setText") << u"connection"_s;
+        QTest::newRow("QLabel pointer, window shown") << u"shown"_s;
+        QTest::newRow("while hidden, sized on show") << u"hidden"_s;
+        QTest::newRow("geometry through QWidget pointer") << u"geometry"_s;
+    }
+
+    void labelSizesOnEveryPath()
+    {
+        QFETCH(QString, path);
+        Bare window;
+        window.resize(400, 200);
+        auto *label = new TLabel(&window);
+        label->setGeometry(QRect(30, 40, 1, 1));
+        label->setTextStyle(TextStyle::Feedback);
+        QLabel *base = label;
+        const QString text = u"не верно"_s;
+        if (path == u"pointer") {
+            base->setText(text);
+        } else if (path == u"property") {
+            QVERIFY(label->setProperty("text", text));
+        } else if (path == u"connection") {
+            QLineEdit source(&window);
+            connect(&source, &QLineEdit::textChanged, base, &QLabel::setText);
+            source.setText(text);
+        } else if (path == u"shown") {
+            activate(&window);
+            base->setText(u"верно"_s);
+            QCOMPARE(label->size(), plainTextBox(u"верно"_s, label->font()));
+            base->setText(text);
+        } else if (path == u"hidden") {
+            label->hide();
+            base->setText(text);
+            label->show();
+        } else if (path == u"geometry") {
+            base->setText(text);
+            activate(&window);
+            static_cast<QWidget *>(label)->setGeometry(50, 60, 300, 100);
+            QCOMPARE(label->pos(), QPoint(50, 60));
+        }
+        QCOMPARE(label->size(), plainTextBox(text, label->font()));
+    }
+
+    // Building a page decodes nothing: a picture is decoded when it is first drawn.
+    void pictureDecodedOnFirstPaint()
+    {
+        const Asset asset = Asset::FlowchartBranch;
+        Bare window;
+        window.resize(300, 200);
+        auto *image = new TImage(&window);
+        image->setGeometry(0, 0, 300, 200);
+        image->setAsset(asset);
+        image->setCenter(true);
+        QCOMPARE(image->pictureOrigin(), QPoint((300 - 254) / 2, (200 - 185) / 2));
+        window.declared();
+        QVERIFY(!pictureDecoded(asset));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(pictureDecoded(asset));
+        QCOMPARE(picture(asset).size(), QSize(254, 185));
     }
 
     void exitFiresForMovesInsideTheWindow()
