@@ -35,6 +35,35 @@ QStringList verdicts62()
     return book::verdicts(62, {u"Label3"_s, u"Label8"_s});
 }
 
+// The columns of a table for one group of page 62: the texts typed into its fields in tab
+// order, a non-closing field retyped and left afterwards (0 for none), whether the closing
+// field is left once more, and the group's verdict.
+void addGroupColumns()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("retyped");
+    QTest::addColumn<QString>("retypedText");
+    QTest::addColumn<bool>("closeAgain");
+    QTest::addColumn<QString>("verdict");
+}
+
+// Answers the group whose fields begin at Edit`first` as the current row says, leaving each
+// field with Tab; the verdicts of both groups afterwards.
+QStringList answerGroup(int first)
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, retyped);
+    QFETCH(QString, retypedText);
+    QFETCH(bool, closeAgain);
+    book::open(62);
+    book::fillFields(62, first, texts);
+    if (retyped > 0)
+        book::fill(field(62, retyped), retypedText);
+    if (closeAgain)
+        book::fill(field(62, first + int(texts.size()) - 1), texts.last());
+    return verdicts62();
+}
+
 } // namespace
 
 class TestChapter11 final : public QObject
@@ -131,13 +160,8 @@ void TestChapter11::closingFieldsLeftFirst()
 
 void TestChapter11::signs_data()
 {
-    // Every row fills Edit1 to Edit3 in tab order, then may retype Edit1 or Edit2 and leave
-    // it, and may leave the closing field once more.
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("retyped");
-    QTest::addColumn<QString>("retypedText");
-    QTest::addColumn<bool>("closeAgain");
-    QTest::addColumn<QString>("verdict");
+    // Edit1 to Edit3; the retyped field is Edit1 or Edit2.
+    addGroupColumns();
     QTest::newRow("all right") << rightSigns << 0 << QString() << false << right;
     QTest::newRow("equal for the shorter string")
         << with(rightSigns, 0, u"="_s) << 0 << QString() << false << wrong;
@@ -160,31 +184,15 @@ void TestChapter11::signs_data()
 
 void TestChapter11::signs()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(int, retyped);
-    QFETCH(QString, retypedText);
-    QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
-    book::open(62);
-    book::fillFields(62, 1, texts);
-    // Tab from the last field of 11.4 goes on into the first of 11.5.
-    QCOMPARE(book::focusName(book::focused(62)), u"Edit4"_s);
-    if (retyped > 0)
-        book::fill(field(62, retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(62, 3), texts.at(2));
-    QCOMPARE(verdicts62(), (QStringList{verdict, QString()}));
+    QCOMPARE(answerGroup(1), (QStringList{verdict, QString()}));
 }
 
 void TestChapter11::printed_data()
 {
-    // As signs, over Edit4 to Edit9. Rows marked Latin type look-alike Latin letters
-    // (K, P, H, B, E) where the key has Cyrillic ones.
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("retyped");
-    QTest::addColumn<QString>("retypedText");
-    QTest::addColumn<bool>("closeAgain");
-    QTest::addColumn<QString>("verdict");
+    // Edit4 to Edit9. Rows marked Latin type look-alike Latin letters (K, P, H, B, e) where
+    // the key has Cyrillic ones.
+    addGroupColumns();
     QTest::newRow("all right") << rightPrints << 0 << QString() << false << right;
     QTest::newRow("answers in the order of the screen")
         << QStringList{u"10"_s, u"аеж"_s, u"ВГ"_s, u"4"_s, u"КРНДШ"_s, u"ЛОДИ"_s} << 0 << QString()
@@ -216,18 +224,8 @@ void TestChapter11::printed_data()
 
 void TestChapter11::printed()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(int, retyped);
-    QFETCH(QString, retypedText);
-    QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
-    book::open(62);
-    book::fillFields(62, 4, texts);
-    if (retyped > 0)
-        book::fill(field(62, retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(62, 9), texts.at(5));
-    QCOMPARE(verdicts62(), (QStringList{QString(), verdict}));
+    QCOMPARE(answerGroup(4), (QStringList{QString(), verdict}));
 }
 
 void TestChapter11::groupsCountOnlyTheirOwnFlags()
@@ -235,6 +233,8 @@ void TestChapter11::groupsCountOnlyTheirOwnFlags()
     // 11.4 right, then 11.5 wrong and right again: Label3 stays; then 11.4 wrong: Label8 stays.
     book::open(62);
     book::fillFields(62, 1, rightSigns);
+    // Tab from the last field of 11.4 goes on into the first of 11.5.
+    QCOMPARE(book::focusName(book::focused(62)), u"Edit4"_s);
     book::fillFields(62, 4, QStringList(6, u"1"_s));
     QCOMPARE(verdicts62(), (QStringList{right, wrong}));
     book::fillFields(62, 4, rightPrints);
