@@ -108,6 +108,11 @@ check_border() {
   for a in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
     if [[ $actions == *"_NET_WM_ACTION_$a"* ]]; then fail "$what offers $a: $actions"; fi
   done
+  # What the window itself declares to any window manager: Motif functions without
+  # "all" (1), minimise (8) or maximise (16).
+  local motif; motif=($(xprop -id "$id" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ,))
+  [ ${#motif[@]} -ge 2 ] && (( motif[0] & 1 )) && (( (motif[1] & 25) == 0 )) ||
+    fail "$what declares the Motif functions ${motif[*]:-none}"
   hints=$(xprop -id "$id" WM_NORMAL_HINTS)
   [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] ||
     fail "$what can change its size: $hints"
