@@ -17,8 +17,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# ImageMagick's own convert (another one may stand first on PATH).
+# ImageMagick's own convert and compare (others may stand first on PATH).
 convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
+compare=/usr/bin/compare; [ -x "$compare" ] || compare=compare
 
 # Runs "$@" until it succeeds; fails with the message $1 after $bound seconds.
 wait_for() {
@@ -99,7 +100,7 @@ allowed_known() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q '_NET_WM_ACTI
 unevenness() {
   "$convert" "$shot" -crop "$3x$4+$1+$2" +repage "$work/box.png"
   "$convert" "$work/box.png" -scale "1x$4!" -scale "$3x$4!" "$work/rows.png"
-  compare -metric AE -fuzz 4% "$work/box.png" "$work/rows.png" null: 2>&1 || true
+  "$compare" -metric AE -fuzz 4% "$work/box.png" "$work/rows.png" null: 2>&1 || true
 }
 check_border() {
   local id=$1 what=$2 actions hints g e
