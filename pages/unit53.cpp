@@ -3,8 +3,6 @@
 
 #include "checking/checks.h"
 
-using namespace Qt::StringLiterals;
-
 TForm53 *Form53 = nullptr;
 
 TForm53::TForm53(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm53>())

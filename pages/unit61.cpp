@@ -3,8 +3,6 @@
 
 #include "checking/checks.h"
 
-using namespace Qt::StringLiterals;
-
 TForm61 *Form61 = nullptr;
 
 TForm61::TForm61(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm61>())
