@@ -64,7 +64,8 @@ void TForm::makeMainWindow()
 {
     m_main = true;
     // A normal top-level window, so that the program has its entry in the task bar; the
-    // pages stay tool windows.
+    // pages stay tool windows. (Under X it is declared a toolbar window like them, for its
+    // border, see event(); a task bar that lists only normal windows leaves it out.)
     const QRect g = geometry();
     setWindowFlags(Qt::Window | kBorder);
     setGeometry(g);
