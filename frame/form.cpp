@@ -5,6 +5,7 @@
 #include "frame/label.h"
 #include "frame/panel.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -93,6 +94,12 @@ bool TForm::event(QEvent *event)
         // made anew since (a change of flags): declare it each time, before it is mapped.
         setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
         setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+    }
+    if (event->type() == QEvent::Hide) {
+        // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
+        // otherwise; Qt sizes it back to the window before the next paint after show.
+        if (QBackingStore *store = backingStore())
+            store->resize(QSize(1, 1));
     }
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QWidget::event(event);

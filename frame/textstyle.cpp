@@ -3,12 +3,41 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
+
+#ifdef ZUMMARIT_OWN_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace textstyle {
 
 namespace {
+
+#ifdef ZUMMARIT_OWN_FONTCONFIG
+// Every text of the book is set in the embedded faces, so fontconfig need neither read the
+// system's configuration (some sixty files) nor list its fonts: a configuration of our own
+// holds only how glyphs are rendered, as a stock Debian desktop renders them, the same on
+// every machine. It must be current before Qt first asks fontconfig for anything.
+void useOwnFontconfig()
+{
+    static const char rules[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="pattern"><edit name="hintstyle" mode="append"><const>hintslight</const></edit></match>
+  <match target="pattern"><edit name="antialias" mode="append"><bool>true</bool></edit></match>
+  <match target="pattern"><edit name="lcdfilter" mode="append"><const>lcddefault</const></edit></match>
+</fontconfig>
+)";
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules), FcTrue))
+        FcConfigSetCurrent(config);
+    // The current configuration keeps a reference of its own.
+    FcConfigDestroy(config);
+}
+#endif
 
 QFont make(const char16_t *family, int pixels, bool bold, bool italic)
 {
@@ -75,11 +104,21 @@ void registerFonts()
     if (registered)
         return;
     registered = true;
+#ifdef ZUMMARIT_OWN_FONTCONFIG
+    useOwnFontconfig();
+#endif
     QDirIterator it(u":/fonts"_s, QDir::Files);
     while (it.hasNext()) {
         const QString file = it.next();
+        // The faces are stored uncompressed: hand their bytes over in place, not a copy.
+        const QResource face(file);
+        const bool inPlace =
+            face.isValid() && face.compressionAlgorithm() == QResource::NoCompression;
+        const int id = inPlace ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                     reinterpret_cast<const char *>(face.data()), face.size()))
+                               : QFontDatabase::addApplicationFont(file);
         // A stand-in font would move every text of every page: stop instead.
-        if (QFontDatabase::addApplicationFont(file) < 0)
+        if (id < 0)
             qFatal("cannot load the embedded font %s", qPrintable(file));
     }
     // The toolkit's default font, as a field without a font of its own shows it.

@@ -1,7 +1,7 @@
 # Sourced by ./run and ./test: installs the Debian packages the build (and the tests) need
 # when any is missing.
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                libturbojpeg0-dev fonts-liberation fonts-liberation2 python3-fonttools)
+                libturbojpeg0-dev libfontconfig-dev fonts-liberation fonts-liberation2 python3-fonttools)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick fpc
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
