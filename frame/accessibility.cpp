@@ -12,12 +12,19 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <tuple>
 
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Set on a term or picture that is read as part of the text it is laid over.
+constexpr char kReadInText[] = "zummaritReadInText";
 
 // Declaration order of each container's children; Qt's own order is changed by raise().
 QHash<const QWidget *, QList<QPointer<QWidget>>> &readingOrders()
@@ -88,7 +95,8 @@ private:
     {
         QList<QWidget *> live;
         auto accept = [&live](QWidget *w) {
-            if (w && !w->isWindow() && !qobject_cast<QMenu *>(w) && !live.contains(w))
+            if (w && !w->isWindow() && !qobject_cast<QMenu *>(w) &&
+                !w->property(kReadInText).toBool() && !live.contains(w))
                 live.append(w);
         };
         for (const QPointer<QWidget> &w : readingOrders().value(widget()))
@@ -101,6 +109,12 @@ private:
     }
 };
 
+QString pictureDescription(const TImage *image)
+{
+    const PictureInfo *info = pictureInfo(image->asset());
+    return info ? QString::fromUtf8(info->description) : QString();
+}
+
 // A picture, read by the short description the catalogue keeps for it.
 class AccessiblePicture final : public QAccessibleWidget
 {
@@ -111,8 +125,7 @@ public:
     {
         if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        const PictureInfo *info = pictureInfo(static_cast<TImage *>(widget())->asset());
-        return info ? QString::fromUtf8(info->description) : QString();
+        return pictureDescription(static_cast<TImage *>(widget()));
     }
 };
 
@@ -246,6 +259,72 @@ void nameControl(const Page &page, QWidget *control)
     }
 }
 
+// A bold term or a formula is its own label or picture, laid over a run of blanks that the
+// text leaves for it. Read apart, the sentence would lose it; so the text's name gets it in
+// place, and the overlay itself is no longer read on its own.
+void readOverlaysInText(QWidget *window)
+{
+    static const QRegularExpression blanks(u" {2,}"_s);
+    QList<QWidget *> overlays;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (qobject_cast<TImage *>(w) ||
+            (qobject_cast<TLabel *>(w) && !static_cast<TLabel *>(w)->text().trimmed().isEmpty()))
+            overlays.append(w);
+    const auto place = [window](const QWidget *w) {
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+
+    for (TLabel *host : window->findChildren<TLabel *>()) {
+        if (host->textStyle() == TextStyle::Feedback || !host->text().contains(blanks))
+            continue;
+        const QRect box = place(host);
+        const QFontMetrics fm(host->font());
+        QStringList lines = host->text().split(u'\n');
+        // Per line, the runs taken (start, length, what goes there), filled from the right.
+        QList<QList<std::tuple<qsizetype, qsizetype, QString>>> fills(lines.size());
+        for (QWidget *overlay : std::as_const(overlays)) {
+            const QRect r = place(overlay);
+            if (overlay == host || !box.contains(r.center()) ||
+                overlay->property(kReadInText).toBool())
+                continue;
+            const auto line =
+                static_cast<qsizetype>((r.center().y() - box.top()) / fm.lineSpacing());
+            if (line >= lines.size())
+                continue;
+            const int dx = r.left() - box.left();
+            for (auto it = blanks.globalMatch(lines.at(line)); it.hasNext();) {
+                const auto run = it.next();
+                const int from = fm.horizontalAdvance(lines.at(line).left(run.capturedStart()));
+                const int to = fm.horizontalAdvance(lines.at(line).left(run.capturedEnd()));
+                if (dx < from - 8 || dx > to)
+                    continue;
+                auto *label = qobject_cast<TLabel *>(overlay);
+                const QString words = label ? label->text().simplified()
+                                            : pictureDescription(static_cast<TImage *>(overlay));
+                fills[line].append({run.capturedStart(), run.capturedLength(), words});
+                overlay->setProperty(kReadInText, true);
+                break;
+            }
+        }
+        bool merged = false;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            auto &runs = fills[i];
+            std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) {
+                return std::get<0>(a) > std::get<0>(b);
+            });
+            for (const auto &[start, length, words] : runs) {
+                // A blank on each side, but none before the sentence's own punctuation.
+                const qsizetype after = start + length;
+                const QChar next = after < lines.at(i).size() ? lines.at(i).at(after) : QChar();
+                lines[i].replace(start, length, u' ' + words + (next.isPunct() ? u""_s : u" "_s));
+                merged = true;
+            }
+        }
+        if (merged)
+            host->setAccessibleName(lines.join(u'\n').simplified());
+    }
+}
+
 } // namespace
 
 namespace accessibility {
@@ -256,6 +335,7 @@ void describe(QWidget *window)
     (void)installed;
 
     recordReadingOrder(window);
+    readOverlaysInText(window);
     for (TPanel *panel : window->findChildren<TPanel *>())
         recordReadingOrder(panel);
 
