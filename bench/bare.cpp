@@ -19,6 +19,8 @@ int main(int argc, char **argv)
     probe::report("painted_ms", painted < 0 ? -1.0 : probe::sinceStart());
     probe::report("hwm_kb", double(probe::statusKb("VmHWM")));
     probe::report("rss_kb", double(probe::statusKb("VmRSS")));
+    probe::report("anon_kb", double(probe::statusKb("RssAnon")));
+    probe::report("file_kb", double(probe::statusKb("RssFile")));
 
     const QStringList args = QApplication::arguments();
     if (args.value(1) == QLatin1String("flip")) {

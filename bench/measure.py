@@ -96,7 +96,10 @@ def startup(kind, book, bare, runs):
     line('process start -> title page painted', b['painted_ms'], r['painted_ms'])
     line('process start -> 64 windows built', b['built_ms'], r['painted_ms'])
     line('peak RSS after start-up', [x / 1024 for x in b['hwm_kb']], [x / 1024 for x in r['hwm_kb']], 'MB')
-    print(f'  {"":34} peak RSS: book - bare = {statistics.median(b["hwm_kb"]) / 1024 - statistics.median(r["hwm_kb"]) / 1024:+.1f} MB')
+    mb = lambda acc, key: statistics.median(acc[key]) / 1024
+    print(f'  {"":34} peak RSS: book - bare = {mb(b, "hwm_kb") - mb(r, "hwm_kb"):+.1f} MB'
+          f' (heap and other private pages {mb(b, "anon_kb") - mb(r, "anon_kb"):+.1f} MB,'
+          f' pages of the program and libraries {mb(b, "file_kb") - mb(r, "file_kb"):+.1f} MB)')
     return statistics.median(r['hwm_kb'])
 
 

@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <array>
 #include <cmath>
 
 // QLabel::setText is not virtual, but it always tells the parent's layout that the label's
@@ -98,13 +99,48 @@ void TLabel::setOpaque(bool opaque)
     restyle();
 }
 
+namespace {
+
+// One font and one palette per style, shared by every label that has it: setting an equal
+// one again costs little, building and resolving a new one for each label a lot.
+QFont styleFont(TextStyle style)
+{
+    static std::array<QFont, int(TextStyle::Default)> fonts;
+    static std::array<bool, int(TextStyle::Default)> made{};
+    const auto i = std::size_t(style);
+    if (i >= fonts.size())
+        return textstyle::font(style); // the toolkit's default: read it each time
+    if (!made[i]) {
+        fonts[i] = textstyle::font(style);
+        made[i] = true;
+    }
+    return fonts[i];
+}
+
+QPalette colourPalette(const QColor &text)
+{
+    static QList<std::pair<QRgb, QPalette>> palettes;
+    for (const auto &[rgb, palette] : std::as_const(palettes))
+        if (rgb == text.rgb())
+            return palette;
+    // Only the two roles set here override what the label inherits from its page.
+    QPalette p;
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Window, Qt::white);
+    palettes.append({text.rgb(), p});
+    return p;
+}
+
+} // namespace
+
 void TLabel::restyle()
 {
-    setFont(textstyle::font(m_style));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, textstyle::colour(m_style, m_navy));
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    const int applied = int(m_style) * 2 + int(m_navy);
+    if (applied != m_applied) {
+        m_applied = applied;
+        setFont(styleFont(m_style));
+        setPalette(colourPalette(textstyle::colour(m_style, m_navy)));
+    }
     fit();
 }
 

@@ -53,6 +53,7 @@ private:
     bool m_autoSize = true;
     QSize m_declaredSize{1, 1};
     bool m_opaque = false;
+    int m_applied = -1; // the style and colour whose font and palette are set
     // The text last measured, and its box: each text is measured once.
     QString m_measuredText;
     QSize m_measuredBox;
