@@ -2,6 +2,7 @@
 
 #include "frame/checkbox.h"
 #include "frame/edit.h"
+#include "frame/form.h"
 #include "frame/image.h"
 #include "frame/label.h"
 #include "frame/panel.h"
@@ -16,8 +17,6 @@
 
 #include <algorithm>
 #include <tuple>
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -138,7 +137,9 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new AccessiblePicture(image);
     if (qobject_cast<TRadioGroup *>(w))
         return new QAccessibleWidget(w, QAccessible::Grouping);
-    if (qobject_cast<TPanel *>(w) || (w->isWindow() && readingOrders().contains(w)))
+    // Any window of ours, even if asked for before its content was declared: Qt keeps the
+    // first interface it made for an object.
+    if (qobject_cast<TPanel *>(w) || qobject_cast<TForm *>(w))
         return new AccessibleContainer(w);
     return nullptr;
 }
