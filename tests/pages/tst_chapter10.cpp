@@ -93,13 +93,8 @@ void TestChapter10::choices()
     QFETCH(int, down);
     QFETCH(QString, verdict);
     book::open(53);
-    for (int item : items)
-        book::choose(book::group(53, group), item);
-    for (int i = 0; i < down; ++i)
-        QTest::keyClick(book::focused(53), Qt::Key_Down);
-    QStringList expected(3);
-    expected[group - 1] = verdict;
-    QCOMPARE(book::verdicts(53, choiceLabels), expected);
+    QCOMPARE(book::answerChoices(53, group, items, down, choiceLabels),
+             book::onlyVerdict(3, group, verdict));
 }
 
 void TestChapter10::tabOrder54()

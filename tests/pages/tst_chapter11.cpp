@@ -126,13 +126,8 @@ void TestChapter11::choices()
     QFETCH(int, down);
     QFETCH(QString, verdict);
     book::open(61);
-    for (int item : items)
-        book::choose(book::group(61, group), item);
-    for (int i = 0; i < down; ++i)
-        QTest::keyClick(book::focused(61), Qt::Key_Down);
-    QStringList expected(3);
-    expected[group - 1] = verdict;
-    QCOMPARE(book::verdicts(61, choiceLabels), expected);
+    QCOMPARE(book::answerChoices(61, group, items, down, choiceLabels),
+             book::onlyVerdict(3, group, verdict));
 }
 
 void TestChapter11::tabOrder62()

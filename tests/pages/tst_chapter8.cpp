@@ -104,13 +104,8 @@ void TestChapter8::choices()
     QFETCH(int, down);
     QFETCH(QString, verdict);
     book::open(36);
-    for (int item : items)
-        book::choose(book::group(36, group), item);
-    for (int i = 0; i < down; ++i)
-        QTest::keyClick(book::focused(36), Qt::Key_Down);
-    QStringList expected(3);
-    expected[group - 1] = verdict;
-    QCOMPARE(book::verdicts(36, choiceLabels), expected);
+    QCOMPARE(book::answerChoices(36, group, items, down, choiceLabels),
+             book::onlyVerdict(3, group, verdict));
 }
 
 void TestChapter8::tabOrder37()

@@ -117,13 +117,8 @@ void TestChapter9::choices()
     QFETCH(int, down);
     QFETCH(QString, verdict);
     book::open(45);
-    for (int item : items)
-        book::choose(book::group(45, group), item);
-    for (int i = 0; i < down; ++i)
-        QTest::keyClick(book::focused(45), Qt::Key_Down);
-    QStringList expected(3);
-    expected[group - 1] = verdict;
-    QCOMPARE(book::verdicts(45, choiceLabels), expected);
+    QCOMPARE(book::answerChoices(45, group, items, down, choiceLabels),
+             book::onlyVerdict(3, group, verdict));
 }
 
 void TestChapter9::tabOrder46()

@@ -190,6 +190,23 @@ void tick(TCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
+QStringList answerChoices(int n, int group, const QList<int> &items, int down,
+                          const QStringList &labels)
+{
+    for (int item : items)
+        choose(book::group(n, group), item);
+    for (int i = 0; i < down; ++i)
+        QTest::keyClick(focused(n), Qt::Key_Down);
+    return verdicts(n, labels);
+}
+
+QStringList onlyVerdict(int count, int which, const QString &verdict)
+{
+    QStringList texts(count);
+    texts[which - 1] = verdict;
+    return texts;
+}
+
 void navigate(int from, const char *button, int to)
 {
     QTest::mouseClick(control<QPushButton>(from, button), Qt::LeftButton);

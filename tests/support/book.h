@@ -79,6 +79,13 @@ void backtab(QWidget *from);
 void choose(TRadioGroup *group, int item);
 // Clicks a check box with the mouse.
 void tick(TCheckBox *box);
+// Clicks the items of choice group `group` of page n in turn, then presses the Down arrow
+// `down` times; returns what the feedback labels `labels` of the page show afterwards.
+QStringList answerChoices(int n, int group, const QList<int> &items, int down,
+                          const QStringList &labels);
+// What `count` feedback labels show when only the exercise numbered `which` (from 1) was
+// answered: its verdict in its own label, the others still empty.
+QStringList onlyVerdict(int count, int which, const QString &verdict);
 
 // Clicks Button1 (Back) or Button2 (Forward) of page `from` with the mouse, checks that the
 // page was hidden, and waits until page `to` is the active window; fails the test if not.
