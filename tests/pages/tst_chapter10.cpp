@@ -161,11 +161,7 @@ void TestChapter10::printed()
     QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
     book::open(54);
-    book::fillFields(54, 4, texts);
-    if (retyped > 0)
-        book::fill(field(54, retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(54, 9), texts.at(5));
+    book::answerGroup(54, 4, texts, retyped, retypedText, closeAgain);
     QCOMPARE(verdict54(), verdict);
 }
 

@@ -56,11 +56,7 @@ QStringList answerGroup(int first)
     QFETCH(QString, retypedText);
     QFETCH(bool, closeAgain);
     book::open(62);
-    book::fillFields(62, first, texts);
-    if (retyped > 0)
-        book::fill(field(62, retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(62, first + int(texts.size()) - 1), texts.last());
+    book::answerGroup(62, first, texts, retyped, retypedText, closeAgain);
     return verdicts62();
 }
 

@@ -141,11 +141,7 @@ void TestChapter3::priorities()
     QFETCH(QString, retypedText);
     QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
-    fillFrom(10, 1, texts);
-    if (retyped > 0)
-        book::fill(field(10, retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(10, 4), texts.at(3));
+    book::answerGroup(10, 1, texts, retyped, retypedText, closeAgain);
     QCOMPARE(book::labelText(10, "Label5"), verdict);
 }
 

@@ -130,11 +130,7 @@ void TestChapter4::fragments()
     QFETCH(QString, retypedText);
     QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
-    fillFragments(texts);
-    if (retyped > 0)
-        book::fill(field(retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(5), texts.at(3));
+    book::answerGroup(page, 2, texts, retyped, retypedText, closeAgain);
     QCOMPARE(book::labelText(page, "Label12"), verdict);
 }
 

@@ -131,11 +131,7 @@ void TestChapter5::resistorStages()
     QFETCH(QString, retypedText);
     QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
-    book::fillFields(page, 1, texts);
-    if (retyped > 0)
-        book::fill(book::field(page, retyped), retypedText);
-    if (closeAgain)
-        book::fill(book::field(page, 3), texts.at(2));
+    book::answerGroup(page, 1, texts, retyped, retypedText, closeAgain);
     QCOMPARE(book::labelText(page, "Label12"), verdict);
 }
 

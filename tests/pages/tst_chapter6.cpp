@@ -174,11 +174,7 @@ void TestChapter6::fragments()
     QFETCH(QString, retypedText);
     QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
-    fillFragments(texts);
-    if (retyped > 0)
-        book::fill(book::field(page, retyped), retypedText);
-    if (closeAgain)
-        book::fill(book::field(page, 6), texts.at(3));
+    book::answerGroup(page, 3, texts, retyped, retypedText, closeAgain);
     QCOMPARE(book::labelText(page, "Label16"), verdict);
 }
 

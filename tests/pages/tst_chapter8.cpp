@@ -182,11 +182,7 @@ void TestChapter8::loopCounts()
     QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
     book::open(37);
-    book::fillFields(37, 1, texts);
-    if (retyped > 0)
-        book::fill(field(37, retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(37, 5), texts.at(4));
+    book::answerGroup(37, 1, texts, retyped, retypedText, closeAgain);
     QCOMPARE(verdicts37(), (QStringList{verdict, QString()}));
 }
 
@@ -228,11 +224,7 @@ void TestChapter8::printed()
     QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
     book::open(37);
-    book::fillFields(37, 6, texts);
-    if (retyped > 0)
-        book::fill(field(37, retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(37, 11), texts.at(5));
+    book::answerGroup(37, 6, texts, retyped, retypedText, closeAgain);
     QCOMPARE(verdicts37(), (QStringList{QString(), verdict}));
 }
 

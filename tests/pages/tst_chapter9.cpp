@@ -227,11 +227,7 @@ void TestChapter9::printed()
     QFETCH(bool, closeAgain);
     QFETCH(QString, verdict);
     book::open(46);
-    book::fillFields(46, 4, texts);
-    if (retyped > 0)
-        book::fill(field(46, retyped), retypedText);
-    if (closeAgain)
-        book::fill(field(46, 9), texts.at(5));
+    book::answerGroup(46, 4, texts, retyped, retypedText, closeAgain);
     QCOMPARE(verdicts46(), (QStringList{QString(), verdict}));
 }
 

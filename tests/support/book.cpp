@@ -190,6 +190,16 @@ void tick(TCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
+void answerGroup(int n, int first, const QStringList &texts, int retyped,
+                 const QString &retypedText, bool closeAgain)
+{
+    fillFields(n, first, texts);
+    if (retyped > 0)
+        fill(field(n, retyped), retypedText);
+    if (closeAgain && !texts.isEmpty())
+        fill(field(n, first + int(texts.size()) - 1), texts.last());
+}
+
 QStringList answerChoices(int n, int group, const QList<int> &items, int down,
                           const QStringList &labels)
 {

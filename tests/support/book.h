@@ -79,6 +79,11 @@ void backtab(QWidget *from);
 void choose(TRadioGroup *group, int item);
 // Clicks a check box with the mouse.
 void tick(TCheckBox *box);
+// Answers a grouped exercise of page n: fills EditFirst, EditFirst+1, … with texts in tab
+// order; then, when retyped > 0, retypes that field and leaves it; then, when closeAgain,
+// leaves the closing field (the last one filled) once more with its text.
+void answerGroup(int n, int first, const QStringList &texts, int retyped = 0,
+                 const QString &retypedText = {}, bool closeAgain = false);
 // Clicks the items of choice group `group` of page n in turn, then presses the Down arrow
 // `down` times; returns what the feedback labels `labels` of the page show afterwards.
 QStringList answerChoices(int n, int group, const QList<int> &items, int down,
