@@ -69,6 +69,9 @@ void flip(int flips)
 void visitAll()
 {
     for (int n = 2; n <= int(Application.Forms().size()); ++n) {
+        // The menu strip is on the screen since the title page was activated.
+        if (page(n)->isVisible())
+            continue;
         page(n)->Show();
         if (probe::waitPainted(page(n)) < 0)
             probe::report("unpainted", double(n));

@@ -151,6 +151,8 @@ bool TLabel::event(QEvent *event)
         watchParent();
         fit();
         break;
+    case QEvent::Polish:
+        // The page is about to be shown (or drawn) for the first time: measure now.
     case QEvent::Show:
         // An explicitly hidden label tells no layout of its changes.
         fit();
@@ -184,6 +186,10 @@ void TLabel::fit()
             resize(m_declaredSize);
         return;
     }
+    // The texts of a page are measured when it is first shown, not while the book is built:
+    // until then nothing looks at their boxes, and most pages are never opened at all.
+    if (!isWindow() && !window()->testAttribute(Qt::WA_WState_Polished))
+        return;
     const QString t = text();
     if (!m_measured || t != m_measuredText) {
         m_measuredText = t;

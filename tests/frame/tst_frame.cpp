@@ -235,15 +235,16 @@ private slots:
         QCOMPARE(label.pos(), QPoint(10, 20));
     }
 
-    // The text decides the size whichever way it reaches the label.
+    // The text decides the size whichever way it reaches the label; a page's labels are
+    // sized by the time the page is first shown.
     void labelSizesOnEveryPath_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("QLabel pointer") << u"pointer"_s;
         QTest::newRow("text property") << u"property"_s;
         QTest::newRow("connection to QLabel::setText") << u"connection"_s;
-        QTest::newRow("QLabel pointer, window shown") << u"shown"_s;
-        QTest::newRow("while hidden, sized on show") << u"hidden"_s;
+        QTest::newRow("set before the page was first shown") << u"before"_s;
+        QTest::newRow("set while the label was hidden") << u"hidden"_s;
         QTest::newRow("geometry through QWidget pointer") << u"geometry"_s;
     }
 
@@ -256,27 +257,29 @@ private slots:
         label->setGeometry(QRect(30, 40, 1, 1));
         label->setTextStyle(TextStyle::Feedback);
         QLabel *base = label;
+        QLineEdit source(&window);
+        connect(&source, &QLineEdit::textChanged, base, &QLabel::setText);
         const QString text = u"не верно"_s;
+        if (path == u"before") {
+            base->setText(text);
+            activate(&window);
+        } else {
+            activate(&window);
+            base->setText(u"верно"_s);
+            QCOMPARE(label->size(), plainTextBox(u"верно"_s, label->font()));
+        }
         if (path == u"pointer") {
             base->setText(text);
         } else if (path == u"property") {
             QVERIFY(label->setProperty("text", text));
         } else if (path == u"connection") {
-            QLineEdit source(&window);
-            connect(&source, &QLineEdit::textChanged, base, &QLabel::setText);
             source.setText(text);
-        } else if (path == u"shown") {
-            activate(&window);
-            base->setText(u"верно"_s);
-            QCOMPARE(label->size(), plainTextBox(u"верно"_s, label->font()));
-            base->setText(text);
         } else if (path == u"hidden") {
             label->hide();
             base->setText(text);
             label->show();
         } else if (path == u"geometry") {
             base->setText(text);
-            activate(&window);
             static_cast<QWidget *>(label)->setGeometry(50, 60, 300, 100);
             QCOMPARE(label->pos(), QPoint(50, 60));
         }
