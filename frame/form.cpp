@@ -95,6 +95,11 @@ bool TForm::event(QEvent *event)
         setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
         setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
     }
+    if (event->type() == QEvent::PolishRequest && isHidden()) {
+        // Qt polishes every new window from the event loop; a page is polished (and its
+        // texts measured) when it is first shown or drawn instead.
+        return true;
+    }
     if (event->type() == QEvent::Hide) {
         // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
         // otherwise; Qt sizes it back to the window before the next paint after show.
