@@ -29,7 +29,9 @@ public:
     void invalidate() override
     {
         QLayout::invalidate();
-        if (QWidget *owner = parentWidget())
+        QWidget *owner = parentWidget();
+        // Before its window is polished a label is measured on its polish anyway.
+        if (owner && owner->window()->testAttribute(Qt::WA_WState_Polished))
             for (QObject *child : owner->children())
                 if (auto *label = qobject_cast<TLabel *>(child))
                     label->fit();
@@ -139,7 +141,13 @@ void TLabel::restyle()
     if (applied != m_applied) {
         m_applied = applied;
         setFont(styleFont(m_style));
-        setPalette(colourPalette(textstyle::colour(m_style, m_navy)));
+        // A black text on a white page inherits both colours already; a palette of its own
+        // would only cost its resolving.
+        const QColor text = textstyle::colour(m_style, m_navy);
+        const QPalette &inherited = palette();
+        if (testAttribute(Qt::WA_SetPalette) || inherited.color(QPalette::WindowText) != text ||
+            inherited.color(QPalette::Window) != QColor(Qt::white))
+            setPalette(colourPalette(text));
     }
     fit();
 }
