@@ -9,6 +9,7 @@
 #include "frame/radiogroup.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
 #include <QMenu>
 #include <QPointer>
@@ -326,20 +327,9 @@ void readOverlaysInText(QWidget *window)
     }
 }
 
-} // namespace
-
-namespace accessibility {
-
-void describe(QWidget *window)
+void nameControls(QWidget *window)
 {
-    static const bool installed = (QAccessible::installFactory(factory), true);
-    (void)installed;
-
-    recordReadingOrder(window);
     readOverlaysInText(window);
-    for (TPanel *panel : window->findChildren<TPanel *>())
-        recordReadingOrder(panel);
-
     const Page page(window);
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (qobject_cast<TEdit *>(w) || qobject_cast<TCheckBox *>(w) || qobject_cast<TPanel *>(w))
@@ -355,6 +345,39 @@ void describe(QWidget *window)
                 label->setAccessibleDescription(number->words);
         }
     }
+}
+
+class FirstShow final : public QObject
+{
+public:
+    explicit FirstShow(QWidget *window) : QObject(window) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            nameControls(static_cast<QWidget *>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace accessibility {
+
+void describe(QWidget *window)
+{
+    static const bool installed = (QAccessible::installFactory(factory), true);
+    (void)installed;
+
+    recordReadingOrder(window);
+    for (TPanel *panel : window->findChildren<TPanel *>())
+        recordReadingOrder(panel);
+    // Texts are measured only when their page is first shown, and a screen reader meets a
+    // window only once it is shown: name its controls then.
+    window->installEventFilter(new FirstShow(window));
 }
 
 } // namespace accessibility

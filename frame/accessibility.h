@@ -8,7 +8,8 @@ namespace accessibility {
 // field, choice group, choice item, check box and panel is named after the texts beside it
 // (its row's item text, or its exercise's number and prompt), every verdict label says which
 // exercise it judges, and the children are read in the order they were declared, which is
-// the page's reading order. Call once the content is built, before controls are raised.
+// the page's reading order. Call once the content is built, before controls are raised; the
+// names follow when the window is first shown, its texts measured.
 void describe(QWidget *window);
 
 } // namespace accessibility

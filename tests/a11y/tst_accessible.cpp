@@ -64,7 +64,10 @@ private slots:
     void everyPage()
     {
         QFETCH(int, page);
+        // Shown, as a screen reader meets a window (the title page hands its activation on).
         TForm *form = book::form(page);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         for (QWidget *w : form->findChildren<QWidget *>()) {
             const QString name = accessible(w, QAccessible::Name).trimmed();
             const QString description = accessible(w, QAccessible::Description);
@@ -84,6 +87,46 @@ private slots:
                     description.startsWith(u"Упражнение "_s),
                     qPrintable(where(page, w) + u": a verdict that does not say its exercise"_s));
         }
+    }
+
+    // The kinds of neighbour a name comes from, one page each.
+    void names_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a field right of its item") << 11 << u"Edit6"_s << u"6. sqrt(16)-sqr(2)"_s;
+        QTest::newRow("a field under its program fragment")
+            << 14 << u"Edit2"_s << u"1. a:=5; b:=7; t:=a; a:=b; b:=t; write(a,b);"_s;
+        QTest::newRow("a check box beside its code, on a panel")
+            << 28 << u"CheckBox6"_s
+            << u"case m of 'а': write('А'); 'б': write('Б'); 'в': write('В'); end;"_s;
+        QTest::newRow("a sentence with its bold term in place")
+            << 12 << u"Label11"_s
+            << u"Запись b:=b+2; означает: к значению переменной b прибавить 2 и результат снова "
+               u"записать в переменную b."_s;
+    }
+
+    void names()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        book::open(page);
+        QCOMPARE(accessible(book::control(page, control), QAccessible::Name), name);
+    }
+
+    // The term is read inside its sentence, not a second time on its own.
+    void overlaidTermIsReadOnce()
+    {
+        book::open(12);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(book::form(12));
+        QAccessibleInterface *term =
+            QAccessible::queryAccessibleInterface(book::control(12, "Label3"));
+        QVERIFY(window && term);
+        QCOMPARE(window->indexOfChild(term), -1);
+        QVERIFY(window->indexOfChild(
+                    QAccessible::queryAccessibleInterface(book::control(12, "Label11"))) >= 0);
     }
 };
 
