@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QLayout>
+#include <QPointer>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -26,16 +27,22 @@ public:
     QLayoutItem *takeAt(int) override { return nullptr; }
     int count() const override { return 0; }
     QSize sizeHint() const override { return {}; }
+    void watch(TLabel *label) { m_labels.append(label); }
     void invalidate() override
     {
         QLayout::invalidate();
         QWidget *owner = parentWidget();
-        // Before its window is polished a label is measured on its polish anyway.
-        if (owner && owner->window()->testAttribute(Qt::WA_WState_Polished))
-            for (QObject *child : owner->children())
-                if (auto *label = qobject_cast<TLabel *>(child))
-                    label->fit();
+        // Before its window is polished a label is measured on its polish anyway. Showing a
+        // page notifies once per child, so a label that has not changed returns at once.
+        if (!owner || !owner->window()->testAttribute(Qt::WA_WState_Polished))
+            return;
+        for (const QPointer<TLabel> &label : std::as_const(m_labels))
+            if (label && label->parentWidget() == owner)
+                label->fit();
     }
+
+private:
+    QList<QPointer<TLabel>> m_labels;
 };
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
@@ -54,8 +61,12 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 void TLabel::watchParent()
 {
     QWidget *owner = parentWidget();
-    if (owner && !owner->layout())
+    if (!owner)
+        return;
+    if (!owner->layout())
         new LabelSizer(owner);
+    if (auto *sizer = dynamic_cast<LabelSizer *>(owner->layout()))
+        sizer->watch(this);
 }
 
 void TLabel::setText(const QString &text)
@@ -199,7 +210,11 @@ void TLabel::fit()
     if (!isWindow() && !window()->testAttribute(Qt::WA_WState_Polished))
         return;
     const QString t = text();
-    if (!m_measured || t != m_measuredText) {
+    const bool same =
+        m_measured &&
+        ((t.constData() == m_measuredText.constData() && t.size() == m_measuredText.size()) ||
+         t == m_measuredText);
+    if (!same) {
         m_measuredText = t;
         m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(t, font());
         m_measured = true;
