@@ -16,6 +16,7 @@
 #include "frame/label.h"
 #include "frame/panel.h"
 #include "frame/radiogroup.h"
+#include "tests/reliability/support.h"
 #include "tests/support/book.h"
 
 #include <QAbstractButton>
@@ -34,27 +35,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // The offscreen platform can neither raise windows nor grab the keyboard for a menu's
-    // popup, and says so each time; a window system does both.
-    const bool offscreenNoise = message.contains(QLatin1String("does not support raise()")) ||
-                                message.contains(QLatin1String("does not support grabbing"));
-    if (offscreenNoise)
-        return;
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings << message;
-    previousHandler(type, context, message);
-}
-
-qint64 setting(const char *name, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok ? value : fallback;
-}
 
 // Pieces of text a student (or a paste from anywhere) can produce.
 const QStringList pieces{
@@ -306,7 +286,7 @@ class TestRandomInput final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(recordingHandler); }
+    void initTestCase() { reliability::recordWarnings(&warnings); }
     void init() { book::startShown(); }
     void cleanup() { book::stop(); }
 
@@ -315,9 +295,9 @@ private slots:
 
 void TestRandomInput::randomEventsOverTheWholeBook()
 {
-    const qint64 events = setting("RANDOM_EVENTS", 3000);
-    const qint64 seconds = setting("RANDOM_SECONDS", 20);
-    const auto seed = quint32(setting("RANDOM_SEED", 1));
+    const qint64 events = reliability::setting("RANDOM_EVENTS", 3000);
+    const qint64 seconds = reliability::setting("RANDOM_SECONDS", 20);
+    const auto seed = quint32(reliability::setting("RANDOM_SEED", 1));
     Monkey monkey(seed);
     QElapsedTimer clock;
     clock.start();
