@@ -37,6 +37,16 @@ void decodeEach()
     }
 }
 
+// The pictures decoded so far, by id.
+QString decodedPictures()
+{
+    QStringList ids;
+    for (const PictureInfo &info : pictureCatalogue())
+        if (pictureDecoded(info.asset))
+            ids.append(QString::fromLatin1(info.id));
+    return ids.isEmpty() ? QStringLiteral("none") : ids.join(u',');
+}
+
 TForm *page(int n)
 {
     return Application.Form(n);
@@ -96,11 +106,14 @@ int main(int argc, char **argv)
     }
     CreateForms();
     probe::report("built_ms", probe::sinceStart());
+    const QString decodedWhenBuilt = decodedPictures();
     // As Run does, without its event loop.
     TForm *title = Application.MainForm();
     title->Show();
     const double painted = probe::waitPainted(title);
     probe::report("painted_ms", painted < 0 ? -1.0 : probe::sinceStart());
+    probe::report("decoded_when_built", decodedWhenBuilt);
+    probe::report("decoded_when_painted", decodedPictures());
     probe::report("hwm_kb", double(probe::statusKb("VmHWM")));
     probe::report("rss_kb", double(probe::statusKb("VmRSS")));
     probe::report("anon_kb", double(probe::statusKb("RssAnon")));

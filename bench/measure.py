@@ -22,8 +22,14 @@ def run(prog, args, env):
     values = {}
     for line in out.splitlines():
         *key, value = line.split(' ')
-        values.setdefault(' '.join(key), []).append(float(value))
+        try:
+            values.setdefault(' '.join(key), []).append(float(value))
+        except ValueError:
+            TEXTS[' '.join(key)] = value
     return values
+
+
+TEXTS = {}  # the probes' words, such as which pictures were decoded
 
 
 def pct(xs, p):
@@ -100,6 +106,8 @@ def startup(kind, book, bare, runs):
     print(f'  {"":34} peak RSS: book - bare = {mb(b, "hwm_kb") - mb(r, "hwm_kb"):+.1f} MB'
           f' (heap and other private pages {mb(b, "anon_kb") - mb(r, "anon_kb"):+.1f} MB,'
           f' pages of the program and libraries {mb(b, "file_kb") - mb(r, "file_kb"):+.1f} MB)')
+    print(f'  pictures decoded: while building {TEXTS.get("decoded_when_built")}, '
+          f'by the title page\'s first paint {TEXTS.get("decoded_when_painted")}')
     return statistics.median(r['hwm_kb'])
 
 
