@@ -6,7 +6,8 @@
 
 // A text of a page: no background of its own, plain text with explicit line breaks only,
 // sized to its text from its top-left corner (1 x 1 while empty) unless autoSize is off.
-// The size follows every change of the text, also one made through a QLabel pointer.
+// The size follows every change of the text, also one made through a QLabel pointer; the
+// labels of a page not yet shown are measured when it is first shown or drawn.
 class TLabel final : public QLabel
 {
     Q_OBJECT
@@ -19,8 +20,8 @@ class TLabel final : public QLabel
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    // Sizes the label at once; a label on a page is sized as well when its text is set
-    // through a QLabel pointer (a label that is a window of its own, when it is shown).
+    // A label that is a window of its own is sized here; a label on a page is sized on
+    // every path to its text, QLabel's own setText included.
     void setText(const QString &text);
     // The declared box; a self-sizing label keeps only its top-left corner.
     void setGeometry(const QRect &rect);
@@ -33,10 +34,6 @@ public:
     bool opaque() const { return m_opaque; }
     void setOpaque(bool opaque);
 
-    // The box a text needs in a font: as high as QLabel's own layout of its lines, as wide
-    // as the widest line's advance or ink (an italic's overhang), so that no glyph is cut.
-    static QSize textBox(const QString &text, const QFont &font);
-
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -44,6 +41,9 @@ protected:
 
 private:
     friend class LabelSizer;
+    // The box a text needs in a font: as high as QLabel's own layout of its lines, as wide
+    // as the widest line's advance or ink (an italic's overhang), so that no glyph is cut.
+    static QSize textBox(const QString &text, const QFont &font);
     void watchParent();
     void restyle();
     void fit();
