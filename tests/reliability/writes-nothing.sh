@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The textbook writes nothing and goes on no network: the real program, in an X server of its
+# own under a stock openbox, in a desktop session of its own (a fresh home, a runtime
+# directory, a session bus), traced by strace through a whole walk: every chapter opened
+# from the menu, every page paged forward with a text typed into its first control, then
+# "Выход". Any file created, opened for writing, renamed or deleted, any internet socket, and
+# any local socket other than the X server's and the session bus's fails the run.
+#   usage: writes-nothing.sh PATH-TO-zummarit
+set -euo pipefail
+app=$1
+bound=${WALK_BOUND:-30} # seconds any one step may take
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -5 "$work/app.log" >&2; exit 1; }
+wait_for() {
+  local what=$1; shift
+  local end=$((SECONDS + bound))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || fail "$what (waited $bound s)"
+    sleep 0.1
+  done
+}
+
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t "$bound" display <&3 || fail "Xvfb did not start"
+export DISPLAY=:$display
+mkdir -p "$work/config"
+XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for "openbox did not start" wm_running
+
+# The session a desktop gives a student who logs in for the first time.
+mkdir -m 700 "$work/home" "$work/runtime"
+bus_address="unix:path=$work/runtime/bus"
+dbus-daemon --session --nofork --address="$bus_address" >"$work/bus.log" 2>&1 &
+pids+=($!)
+wait_for "the session bus did not start" test -S "$work/runtime/bus"
+
+trace="$work/trace"
+env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+  DBUS_SESSION_BUS_ADDRESS="$bus_address" LANG=C.UTF-8 \
+  strace -f -qq --seccomp-bpf -o "$trace" -e trace=%file,socket,connect,bind,sendto,memfd_create "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}'
+}
+strip=
+strip_shown() {
+  local id g
+  for id in $(xdotool search --onlyvisible --name '^Зуммарит$' 2>/dev/null); do
+    g=($(geometry "$id"))
+    [ "${g[1]}" -lt 70 ] && strip=$id && return 0
+  done
+  return 1
+}
+wait_for "the menu strip did not come up" strip_shown
+click_strip() {
+  local g; g=($(geometry "$strip"))
+  xdotool mousemove $((g[0] + $1)) $((g[1] + $2)) click 1
+}
+menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname zummarit 2>/dev/null); do
+    xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+active=
+active_is_not() {
+  active=$(xdotool getactivewindow 2>/dev/null) || return 1
+  [ "$active" != "$1" ] && [ "$active" != "$strip" ]
+}
+
+# A content page is active (the title page and the menu strip are both named Зуммарит).
+page_in_front() {
+  active=$(xdotool getactivewindow 2>/dev/null) || return 1
+  [ "$(xdotool getwindowname "$active")" != "Зуммарит" ] && ! menu_open
+}
+
+# Every entry of the contents menu, then Forward through the pages it leads to, until the
+# walk comes back to a page it has seen (the Back of a page without Forward) or stops.
+declare -A seen=()
+entries=12
+for ((entry = 1; entry <= entries; entry++)); do
+  click_strip 45 10
+  wait_for "the contents menu did not open" menu_open
+  keys=(); for ((k = 0; k < entry; k++)); do keys+=(Down); done
+  xdotool key "${keys[@]}" Return
+  wait_for "menu entry $entry showed no page" page_in_front
+  while [ -z "${seen[$active]:-}" ]; do
+    seen[$active]=1
+    page=$active
+    # The first control has the focus; Shift+Tab goes round to the last stop, Forward.
+    xdotool type --delay 20 "1x"
+    xdotool key shift+Tab space
+    end=$((SECONDS + 3)) next=
+    until [ -n "$next" ] || [ "$SECONDS" -ge "$end" ]; do
+      page_in_front && [ "$active" != "$page" ] && next=$active
+      sleep 0.1
+    done
+    # Shift+Tab reaches Forward only where it is the last stop; elsewhere the walk goes on
+    # from the next menu entry.
+    [ -n "$next" ] || break
+    active=$next
+  done
+done
+echo "walked ${#seen[@]} pages"
+
+click_strip 113 10
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for "the program is still running after Выход" app_ended
+wait "$app_pid" || fail "the program ended with an error: $(cat "$work/app.log")"
+
+# What the trace must not hold.
+x11="/tmp/.X11-unix/X$display"
+awk -v x11="$x11" -v bus="$work/runtime/bus" '
+  function bad(why) { print why ": " $0; found = 1 }
+  / = -1 / { next }                                   # a call that failed changed nothing
+  /(open|openat|openat2)\(/ && /O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)/ {
+    if ($0 !~ /"\/dev\/(null|tty|pts\/[0-9]+)"/) bad("opened for writing"); next }
+  /(^|[ ])(creat|mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|truncate|mknod|mknodat|chmod|fchmodat|chown|fchownat|lchown|utimensat|utime|utimes)\(/ {
+    bad("changed the file system"); next }
+  /socket\(AF_INET6?,/ { bad("opened an internet socket"); next }
+  /connect\(/ && /sun_path=/ {
+    if (index($0, x11) || index($0, "@\"/tmp/.X11-unix/X") || index($0, bus)) next
+    bad("connected to a local socket") }
+  END { exit found }
+' "$trace" || fail "the program wrote or connected where it must not (lines above)"
+echo "writes-nothing: 1 passed, 0 failed"
