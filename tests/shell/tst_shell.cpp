@@ -36,6 +36,24 @@ private slots:
         QCOMPARE(Application.MainForm(), book::form(1));
     }
 
+    // The program's icon offers each drawn size, and a size asked for draws its own file.
+    void iconInEverySize()
+    {
+        const QIcon icon = QApplication::windowIcon();
+        QList<int> sides;
+        for (const QSize &size : icon.availableSizes()) {
+            QCOMPARE(size.width(), size.height());
+            sides.append(size.width());
+        }
+        std::sort(sides.begin(), sides.end());
+        QCOMPARE(sides, (QList<int>{16, 32, 48, 64, 128, 256}));
+        const QImage small = icon.pixmap(16, 16).toImage();
+        QCOMPARE(small.size(), QSize(16, 16));
+        QCOMPARE(
+            small.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            QImage(u":/icon/icon-16.png"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
     void firstActivationFocusesFirstInTabOrder_data()
     {
         QTest::addColumn<int>("page");
