@@ -82,6 +82,23 @@ active_is_not() {
   [ "$active" != "$1" ] && [ "$active" != "$strip" ]
 }
 
+click_in() {
+  local g; g=($(geometry "$1"))
+  xdotool mousemove $((g[0] + $2)) $((g[1] + $3)) click 1
+}
+# The centre of the rightmost button on the banner at the foot of a page (Forward, where the
+# page has one): the buttons are the white boxes on the dark banner.
+forward_button() {
+  local g; g=($(geometry "$1"))
+  import -window "$1" -crop "${g[2]}x60+0+$((g[3] - 60))" +repage "$work/foot.png" || return 1
+  /usr/bin/convert "$work/foot.png" -colorspace gray -threshold 90% \
+    -define connected-components:verbose=true -define connected-components:area-threshold=200 \
+    -connected-components 8 null: |
+    awk -v top=$((g[3] - 60)) '/gray\(255\)/ { split($2, b, /[x+]/)
+        if (b[2] >= 15 && b[2] <= 40 && b[1] >= 50 && b[3] > x) { x = b[3]; w = b[1]; y = b[4]; h = b[2] } }
+      END { if (!w) exit 1; print x + int(w / 2), top + y + int(h / 2) }'
+}
+
 # A content page is active (the title page and the menu strip are both named Зуммарит).
 page_in_front() {
   active=$(xdotool getactivewindow 2>/dev/null) || return 1
@@ -89,7 +106,7 @@ page_in_front() {
 }
 
 # Every entry of the contents menu, then Forward through the pages it leads to, until the
-# walk comes back to a page it has seen (the Back of a page without Forward) or stops.
+# walk comes back to a page it has seen (the Back of the last page, which has no Forward).
 declare -A seen=()
 entries=12
 for ((entry = 1; entry <= entries; entry++)); do
@@ -101,16 +118,16 @@ for ((entry = 1; entry <= entries; entry++)); do
   while [ -z "${seen[$active]:-}" ]; do
     seen[$active]=1
     page=$active
-    # The first control has the focus; Shift+Tab goes round to the last stop, Forward.
+    # An answer into the first control, left with Tab; then a click on Forward.
     xdotool type --delay 20 "1x"
-    xdotool key shift+Tab space
+    xdotool key Tab
+    forward=($(forward_button "$page")) || break
+    click_in "$page" "${forward[@]}"
     end=$((SECONDS + 3)) next=
     until [ -n "$next" ] || [ "$SECONDS" -ge "$end" ]; do
       page_in_front && [ "$active" != "$page" ] && next=$active
       sleep 0.1
     done
-    # Shift+Tab reaches Forward only where it is the last stop; elsewhere the walk goes on
-    # from the next menu entry.
     [ -n "$next" ] || break
     active=$next
   done
@@ -137,4 +154,5 @@ awk -v x11="$x11" -v bus="$work/runtime/bus" '
     bad("connected to a local socket") }
   END { exit found }
 ' "$trace" || fail "the program wrote or connected where it must not (lines above)"
+echo "$(wc -l <"$trace") file and socket calls traced"
 echo "writes-nothing: 1 passed, 0 failed"
