@@ -69,7 +69,6 @@ public:
     void step()
     {
         const int roll = int(m_random.bounded(100));
-        m_last = QString::number(roll);
         if (roll < 30)
             clickControl();
         else if (roll < 50)
@@ -94,6 +93,13 @@ private:
     template <class T> T *pick(const QList<T *> &list)
     {
         return list.isEmpty() ? nullptr : list.at(int(m_random.bounded(qsizetype(list.size()))));
+    }
+
+    // What the last event was, for a failure's message.
+    static QString describe(const QString &what, const QWidget *w)
+    {
+        return what + u' ' + w->window()->objectName() + u'.' + w->objectName() + u" ("_s +
+               QString::fromLatin1(w->metaObject()->className()) + u')';
     }
 
     static bool isExit(const QAction *entry) { return entry->text() == u"Выход"_s; }
@@ -139,7 +145,9 @@ private:
         // Back and Forward lead through all the pages: give them a share of their own.
         if (const auto buttons = form->findChildren<QPushButton *>();
             !buttons.isEmpty() && m_random.bounded(4) == 0) {
-            QTest::mouseClick(pick(buttons), Qt::LeftButton);
+            QPushButton *button = pick(buttons);
+            m_last = describe(u"click on"_s, button);
+            QTest::mouseClick(button, Qt::LeftButton);
             return;
         }
         QList<QWidget *> targets{form};
@@ -153,6 +161,7 @@ private:
         QWidget *target = pick(targets);
         const QPoint at(int(m_random.bounded(qMax(1, target->width()))),
                         int(m_random.bounded(qMax(1, target->height()))));
+        m_last = describe(u"click on"_s, target);
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
     }
 
@@ -168,6 +177,7 @@ private:
             QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), {});
             target = keyTarget();
         }
+        m_last = u"typing"_s;
         ++m_typed;
     }
 
@@ -178,6 +188,7 @@ private:
             return;
         QGuiApplication::clipboard()->setText(randomText(1000 + int(m_random.bounded(40000))));
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        m_last = describe(u"a long paste into"_s, target);
         ++m_pasted;
     }
 
@@ -218,9 +229,7 @@ private:
             (k.key == Qt::Key_Space || k.key == Qt::Key_Return))
             return;
         if (target) {
-            m_last = u"key %1 to %2 (%3)"_s.arg(int(k.key), 0, 16)
-                         .arg(target->objectName(),
-                              QString::fromLatin1(target->metaObject()->className()));
+            m_last = describe(u"key %1 to"_s.arg(int(k.key), 0, 16), target);
             QTest::keyClick(target, k.key, k.modifiers);
         }
     }
@@ -238,6 +247,7 @@ private:
         QAction *entry = pick(entries);
         if (!entry)
             return;
+        m_last = u"the menu entry "_s + entry->text();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
         // A click on the entry of a drop-down already open closes it.
         QMenu *menu = entry->menu();
@@ -258,15 +268,19 @@ private:
     {
         QList<TForm *> forms = visibleForms();
         forms.removeAll(Application.MainForm());
-        if (TForm *form = pick(forms))
+        if (TForm *form = pick(forms)) {
+            m_last = describe(u"closing"_s, form);
             form->close();
+        }
     }
 
     void switchWindow()
     {
         // A window manager activates the window the student clicks.
-        if (TForm *form = pick(visibleForms()))
+        if (TForm *form = pick(visibleForms())) {
+            m_last = describe(u"activating"_s, form);
             form->activateWindow();
+        }
     }
 
     QRandomGenerator m_random;
