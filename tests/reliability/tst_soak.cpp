@@ -226,6 +226,8 @@ void TestSoak::longSessionKeepsEverythingAndLeaksNothing()
     QCOMPARE(session.m_shown.size(), 64);
 
     const Heap before = settledHeap();
+    // A sanitizer's allocator keeps malloc's books empty: there, this run cannot measure.
+    QVERIFY2(before.uncached > 0, "the C library's allocator reports no heap in use");
     const qint64 residentBefore = residentBytes();
     while (session.m_flips < flips)
         session.step();
