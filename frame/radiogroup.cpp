@@ -145,11 +145,12 @@ void TRadioGroup::layoutItems()
     if (n == 0)
         return;
     const QRect inner = rect().adjusted(kItemInset, frameTop() + 2, -2, -2);
+    // Items are one line each in one font: they are all as high as the first.
+    const int h = m_buttons.first()->sizeHint().height();
     for (int i = 0; i < n; ++i) {
         const int top = inner.top() + inner.height() * i / n;
         const int bottom = inner.top() + inner.height() * (i + 1) / n;
         QRadioButton *b = m_buttons.at(i);
-        const int h = b->sizeHint().height();
         b->setGeometry(inner.left(), top + (bottom - top - h) / 2, inner.width(), h);
     }
 }
