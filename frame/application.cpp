@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
@@ -35,15 +34,10 @@ void TApplication::Initialize()
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     textstyle::registerFonts();
-    // The sizes come from the names (icon-NN.png): given a size, QIcon decodes a file only
-    // when the system asks for that size, not all six at start-up.
     QIcon icon;
     QDirIterator it(u":/icon"_s, QDir::Files);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const int side = QFileInfo(file).baseName().section(u'-', -1).toInt();
-        icon.addFile(file, side > 0 ? QSize(side, side) : QSize());
-    }
+    while (it.hasNext())
+        icon.addFile(it.next());
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"zummarit"_s);

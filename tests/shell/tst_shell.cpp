@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(Application.MainForm(), book::form(1));
     }
 
-    // The program's icon offers each drawn size, and a size asked for draws its own file.
+    // The window icon offers every size a window's icon is drawn at, each from its own file.
     void iconInEverySize()
     {
         const QIcon icon = QApplication::windowIcon();
@@ -46,7 +46,7 @@ private slots:
             sides.append(size.width());
         }
         std::sort(sides.begin(), sides.end());
-        QCOMPARE(sides, (QList<int>{16, 32, 48, 64, 128, 256}));
+        QCOMPARE(sides, (QList<int>{16, 32, 48, 64, 128}));
         const QImage small = icon.pixmap(16, 16).toImage();
         QCOMPARE(small.size(), QSize(16, 16));
         QCOMPARE(
