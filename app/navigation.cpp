@@ -98,11 +98,6 @@ namespace {
 
 constexpr int menuStrip = 25;
 
-TForm *window(int n)
-{
-    return Application.Forms().at(n - 1);
-}
-
 // The table and the declared pages must agree: a button the table names is on its page,
 // and a page shows no button the table leaves out.
 void bind(TForm *page, const char *name, int target)
@@ -119,7 +114,7 @@ void bind(TForm *page, const char *name, int target)
     QObject::connect(button, &QPushButton::clicked, page, [page, target] {
         page->Hide();
         if (target != ShowsNothing)
-            window(target)->Show();
+            Application.Form(target)->Show();
     });
 }
 
@@ -128,18 +123,18 @@ void bind(TForm *page, const char *name, int target)
 void wire()
 {
     for (const Page &p : pages) {
-        TForm *page = window(p.number);
+        TForm *page = Application.Form(p.number);
         bind(page, "Button1", p.back);
         bind(page, "Button2", p.forward);
     }
-    TForm *strip = window(menuStrip);
+    TForm *strip = Application.Form(menuStrip);
     for (const MenuEntry &e : menu) {
         auto *action = strip->findChild<QAction *>(QLatin1String(e.item));
         if (!action)
             qFatal("the menu strip has no %s", e.item);
         // A menu entry only shows its page: the pages below stay where they are.
         QObject::connect(action, &QAction::triggered, strip, [target = e.page] {
-            window(target)->Show();
+            Application.Form(target)->Show();
         });
     }
 }
