@@ -163,7 +163,7 @@ def startup(kind, p, runs):
               f'   {med(res[bare_key]):5.2f} ({spread(res[bare_key])})'
               f'   {med(res["floor_" + bare_key]):5.2f} ({spread(res["floor_" + bare_key])})')
     row('start -> title page painted (ms)', 'painted_ms', 'painted_floor', 'painted_bare', 'painted_ms')
-    row('start -> 64 windows built (ms)', 'built_ms', 'built_floor', 'built_bare', 'painted_ms')
+    row('start -> all windows built (ms)', 'built_ms', 'built_floor', 'built_bare', 'painted_ms')
     print(f'  {"":34} (windows built: against the floor\'s; against the bare window painted)')
     print(f'  {"peak RSS (MB)":34} {med(v("book", "VmHWM")) / 1024:8.1f} {med(v("floor", "VmHWM")) / 1024:8.1f} '
           f'{med(v("bare", "VmHWM")) / 1024:8.1f}   book - bare {med(res["hwm_bare"]):+.1f} MB '
@@ -276,7 +276,7 @@ def goals(results, decodes):
     cells, _ = both('painted_bare', 'startup', 0, ratio_fmt)
     rows.append(('  title page painted, against bare', *cells, '(figure)'))
     cells, ok = both('built_floor', 'startup', 1.0, ratio_fmt)
-    add('64 windows built <= 1.00 x floor', *cells, ok)
+    add('all windows built <= 1.00 x floor', *cells, ok)
     cells, ok = both('hwm_bare', 'startup', 12, mb_fmt)
     add('peak RSS <= bare + 12 MB', *cells, ok)
     cells, ok = both('rss_bare', 'visit', 25, mb_fmt)

@@ -5,12 +5,14 @@
 //   start   report when the windows were built and the first one painted, the memory, quit
 //   flip N  click Button2 of the window in front N times, each until the window it shows
 //           has painted (the clock starts before the click); wraps to BENCH_FIRST
-//   visit   show and hide every window TForm2 ... TForm64 once, report the memory kept
+//   visit   show and hide every window TForm2, TForm3, ... once (the menu strip stays shown),
+//           report the memory kept
 // Every picture decode (libturbojpeg, QImage::fromData) is reported with where it ran.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -280,7 +282,8 @@ private:
             return;
         }
         showThen(w, [this, n, w] {
-            if (n != 25) // the menu strip stays, as it does while the book is read
+            // The menu strip stays, as it does while the book is read.
+            if (!w->findChild<QMenuBar *>())
                 w->hide();
             visit(n + 1);
         });
