@@ -9,6 +9,7 @@
 #include "assets/pictures.h"
 #include "bench/probe.h"
 #include "frame/application.h"
+#include "pages/pagelist.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,7 +86,7 @@ void visitAll()
         page(n)->Show();
         if (probe::waitPainted(page(n)) < 0)
             probe::report("unpainted", double(n));
-        if (n != 25)
+        if (n != pagelist::menuStrip)
             page(n)->Hide();
     }
     QApplication::processEvents();

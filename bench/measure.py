@@ -100,7 +100,7 @@ def startup(kind, book, bare, runs):
                     acc.setdefault(k, []).extend(v)
     print(f'start-up, {kind}, {runs} runs each, alternated          book median   p90     bare median   p90     ratio')
     line('process start -> title page painted', b['painted_ms'], r['painted_ms'])
-    line('process start -> 64 windows built', b['built_ms'], r['painted_ms'])
+    line('process start -> all windows built', b['built_ms'], r['painted_ms'])
     line('peak RSS after start-up', [x / 1024 for x in b['hwm_kb']], [x / 1024 for x in r['hwm_kb']], 'MB')
     mb = lambda acc, key: statistics.median(acc[key]) / 1024
     print(f'  {"":34} peak RSS: book - bare = {mb(b, "hwm_kb") - mb(r, "hwm_kb"):+.1f} MB'
@@ -131,7 +131,7 @@ def visit(kind, book, bare_rss_kb):
     print(f'memory after showing every window once, {kind}')
     if 'unpainted' in v:
         print(f'  windows never painted: {", ".join(str(int(n)) for n in v["unpainted"])}')
-    print(f'  {"RSS after all 63 windows shown":34} {v["visited_rss_kb"][0] / 1024:6.1f} MB   '
+    print(f'  {"RSS after every window was shown":34} {v["visited_rss_kb"][0] / 1024:6.1f} MB   '
           f'bare {bare_rss_kb / 1024:.1f} MB   book - bare = {(v["visited_rss_kb"][0] - bare_rss_kb) / 1024:+.1f} MB'
           f'   (peak {v["visited_hwm_kb"][0] / 1024:.1f} MB)')
 

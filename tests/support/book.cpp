@@ -19,6 +19,9 @@ const QString wrong = u"не верно"_s;
 
 namespace {
 
+// A page has at most a few dozen stops; a walk that never comes back stops after this many.
+constexpr int maxTabStops = 64;
+
 QtMessageHandler previousHandler = nullptr;
 QList<QWidget *> standIns;
 
@@ -63,9 +66,9 @@ void startShown()
     start();
     form(1)->Show();
     if (!QTest::qWaitFor([] {
-            return form(25)->isVisible();
+            return form(pagelist::menuStrip)->isVisible();
         }) ||
-        !QTest::qWaitForWindowActive(form(25)))
+        !QTest::qWaitForWindowActive(form(pagelist::menuStrip)))
         QTest::qFail("the menu strip did not come up with the title page", __FILE__, __LINE__);
 }
 
@@ -235,7 +238,7 @@ void navigate(int from, const char *button, int to)
 QList<int> visiblePages()
 {
     QList<int> pages;
-    for (int n = 1; n <= 64; ++n)
+    for (int n = 1; n <= pagelist::count; ++n)
         if (form(n)->isVisible())
             pages.append(n);
     return pages;
@@ -243,7 +246,7 @@ QList<int> visiblePages()
 
 int activePage()
 {
-    for (int n = 1; n <= 64; ++n)
+    for (int n = 1; n <= pagelist::count; ++n)
         if (QApplication::activeWindow() == form(n))
             return n;
     return 0;
@@ -251,8 +254,8 @@ int activePage()
 
 void hideAllPages()
 {
-    for (int n = 2; n <= 64; ++n)
-        if (n != 25)
+    for (int n = 2; n <= pagelist::count; ++n)
+        if (n != pagelist::menuStrip)
             form(n)->Hide();
 }
 
@@ -272,8 +275,7 @@ QStringList walkTabOrder(int n, const QString &first)
 {
     control<QWidget>(n, first)->setFocus(Qt::TabFocusReason);
     QStringList walked{focusName(focused(n))};
-    // A page has at most a few dozen stops; a walk that never comes back stops here.
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < maxTabStops; ++i) {
         tab(focused(n));
         walked << focusName(focused(n));
         if (walked.last() == first)

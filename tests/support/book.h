@@ -1,6 +1,6 @@
 #pragma once
 
-// Drives the real book under the offscreen platform: the 64 windows built by the program's
+// Drives the real book under the offscreen platform: the windows built by the program's
 // own start-up, found by their fixed names, worked with real key and mouse events.
 //
 // Every test case gets a book of its own: a test class calls start() in init() and stop()
@@ -8,6 +8,7 @@
 
 #include "frame/form.h"
 #include "frame/label.h"
+#include "pages/pagelist.h"
 
 #include <QList>
 #include <QString>
@@ -25,9 +26,9 @@ namespace book {
 extern const QString right; // "верно"
 extern const QString wrong; // "не верно"
 
-// Initializes the application object and builds Form1 to Form64 anew, as start-up does.
+// Initializes the application object and builds every window anew, as start-up does.
 void start();
-// Destroys the 64 windows, and any stand-in control handed out for a missing one.
+// Destroys the windows, and any stand-in control handed out for a missing one.
 void stop();
 // start(), then what Run does: the title page shown, and on its activation the menu strip,
 // which takes the activation.
@@ -95,7 +96,7 @@ QStringList onlyVerdict(int count, int which, const QString &verdict);
 // Clicks Button1 (Back) or Button2 (Forward) of page `from` with the mouse, checks that the
 // page was hidden, and waits until page `to` is the active window; fails the test if not.
 void navigate(int from, const char *button, int to);
-// The pages (windows 1 to 64) now visible, in number order.
+// The windows now visible, in number order.
 QList<int> visiblePages();
 // The number of the active window, 0 if none of the book's is.
 int activePage();
