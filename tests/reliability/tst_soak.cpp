@@ -66,23 +66,8 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
 }
 
-// What a page shows the student: every field's text, every label's text, every choice and
-// every tick, by component name.
-using Contents = QMap<QString, QString>;
-
-Contents contents(const TForm *page)
-{
-    Contents c;
-    for (const TEdit *e : page->findChildren<TEdit *>())
-        c.insert(e->objectName(), e->text());
-    for (const TLabel *l : page->findChildren<TLabel *>())
-        c.insert(l->objectName(), l->text());
-    for (const TRadioGroup *g : page->findChildren<TRadioGroup *>())
-        c.insert(g->objectName(), QString::number(g->itemIndex()));
-    for (const TCheckBox *b : page->findChildren<TCheckBox *>())
-        c.insert(b->objectName(), QString::number(b->isChecked()));
-    return c;
-}
+using book::Contents;
+using book::contents;
 
 const QStringList answers{u"real"_s, u"integer"_s, u"1"_s, u" 4"_s,   u"5"_s,
                           u"Char"_s, u"x"_s,       u"0"_s, u"a:=b"_s, u"Ответ"_s};
