@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -165,43 +168,55 @@ QImage decodePicture(Asset asset, qreal scale)
 
 namespace {
 
-// One slot per copy: the pictures at 1 by their enum value, then the variants in
-// declaration order; nothing ever moves once handed out.
+// One slot per copy: the pictures at 1 by their enum value, then the variants in declaration
+// order; nothing ever moves once handed out. Each is decoded once, by whichever thread asks
+// first; a second asker waits for that decode.
 struct Decoded
 {
+    std::once_flag once;
+    std::atomic<bool> tried = false;
     QImage image;
-    bool tried = false;
 };
 std::array<Decoded, kCatalogue.size() + 1 + kVariants.size()> decoded;
+// Declared after the slots, so that it is joined before they go.
+std::jthread worker;
 
-std::size_t slotOf(Asset asset, qreal scale)
+Decoded *slotOf(Asset asset, qreal scale)
 {
+    if (asset == Asset::None || !pictureInfo(asset))
+        return nullptr;
     if (scale == 1)
-        return static_cast<std::size_t>(asset);
+        return &decoded[static_cast<std::size_t>(asset)];
     const PictureVariant *variant = pictureVariant(asset, scale);
-    return variant ? kCatalogue.size() + 1 + std::size_t(variant - kVariants.data()) : 0;
+    return variant ? &decoded[kCatalogue.size() + 1 + std::size_t(variant - kVariants.data())]
+                   : nullptr;
+}
+
+QImage decodeInto(Asset asset, qreal ratio)
+{
+    const qreal scale = pictureScale(asset, ratio);
+    Decoded *d = slotOf(asset, scale);
+    if (!d)
+        return {};
+    std::call_once(d->once, [d, asset, scale] {
+        d->image = decodePicture(asset, scale);
+        d->image.setDevicePixelRatio(scale);
+        d->tried = true;
+    });
+    return d->image;
 }
 
 } // namespace
 
 QImage picture(Asset asset, qreal ratio)
 {
-    if (asset == Asset::None || !pictureInfo(asset))
-        return {};
-    const qreal scale = pictureScale(asset, ratio);
-    Decoded &d = decoded[slotOf(asset, scale)];
-    if (!d.tried) {
-        d.tried = true;
-        d.image = decodePicture(asset, scale);
-        d.image.setDevicePixelRatio(scale);
-    }
-    return d.image;
+    return decodeInto(asset, ratio);
 }
 
 bool pictureDecoded(Asset asset, qreal scale)
 {
-    const std::size_t slot = asset == Asset::None || !pictureInfo(asset) ? 0 : slotOf(asset, scale);
-    return slot != 0 && decoded[slot].tried;
+    const Decoded *d = slotOf(asset, scale);
+    return d && d->tried;
 }
 
 bool pictureDecoded(Asset asset)
@@ -212,4 +227,14 @@ bool pictureDecoded(Asset asset)
         if (variant.asset == asset && pictureDecoded(asset, variant.scale))
             return true;
     return false;
+}
+
+void decodeAhead(const QList<Asset> &assets, qreal ratio)
+{
+    if (assets.isEmpty() || worker.joinable())
+        return;
+    worker = std::jthread([assets, ratio] {
+        for (const Asset asset : assets)
+            decodeInto(asset, ratio);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <span>
 
@@ -53,9 +54,14 @@ QByteArrayView pictureBytes(Asset asset, qreal scale = 1);
 // (QImage is implicitly shared). A null image for Asset::None or an undecodable picture.
 QImage picture(Asset asset, qreal ratio = 1);
 // Whether picture() has decoded any copy of it yet, or the copy of this scale: nothing is
-// decoded before it is drawn, and only the copy the screen needs.
+// decoded before it is drawn, but for what decodeAhead was given, and only the copy the
+// screen needs.
 bool pictureDecoded(Asset asset);
 bool pictureDecoded(Asset asset, qreal scale);
+// Decodes the copies of these pictures for this device pixel ratio on a worker thread of
+// their own, once per run, so that the window showing them first need not; picture() waits
+// for one still being decoded.
+void decodeAhead(const QList<Asset> &assets, qreal ratio = 1);
 
 // The built-in bytes of one copy decoded anew, into RGB32 at ratio 1; what picture() keeps.
 QImage decodePicture(Asset asset, qreal scale = 1);

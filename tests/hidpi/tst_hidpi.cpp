@@ -150,6 +150,9 @@ private slots:
         book::form(18)->grab();
         QVERIFY(pictureDecoded(asset, pictureScale(asset, factor)));
         QVERIFY(!pictureDecoded(asset, 1));
+        // The title page's pictures, decoded ahead at start-up, too.
+        QTRY_VERIFY(pictureDecoded(Asset::Emblem, pictureScale(Asset::Emblem, factor)));
+        QVERIFY(!pictureDecoded(Asset::Emblem, 1));
     }
 
     void pages_data()
