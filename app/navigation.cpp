@@ -11,7 +11,7 @@ namespace navigation {
 // Back and Forward retrace one chain per chapter; the first page of a chapter has no Back,
 // and only the last page's Forward crosses into the next chapter.
 // clang-format off
-const std::array<Page, 64> pages{{
+constexpr std::array<Page, pagelist::count> pages{{
     {1, 0, NoButton, NoButton},
     {2, 1, ShowsNothing, 3},
     {3, 1, 2, 4},
@@ -79,6 +79,14 @@ const std::array<Page, 64> pages{{
 }};
 // clang-format on
 
+// A missing row would be a page 0 with no buttons: every window has its row, in order.
+static_assert([] {
+    for (int i = 0; i < pagelist::count; ++i)
+        if (pages[i].number != i + 1)
+            return false;
+    return true;
+}());
+
 const std::array<MenuEntry, 12> menu{{
     {"MenuItem2", 2}, // Структура программы
     {"MenuItem3", 4}, // Типы данных
@@ -95,8 +103,6 @@ const std::array<MenuEntry, 12> menu{{
 }};
 
 namespace {
-
-constexpr int menuStrip = 25;
 
 // The table and the declared pages must agree: a button the table names is on its page,
 // and a page shows no button the table leaves out.
@@ -127,7 +133,7 @@ void wire()
         bind(page, "Button1", p.back);
         bind(page, "Button2", p.forward);
     }
-    TForm *strip = Application.Form(menuStrip);
+    TForm *strip = Application.Form(pagelist::menuStrip);
     for (const MenuEntry &e : menu) {
         auto *action = strip->findChild<QAction *>(QLatin1String(e.item));
         if (!action)

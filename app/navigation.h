@@ -3,6 +3,8 @@
 // The book's reading order, in one place: for every window its Back and Forward targets and
 // its chapter, and the contents menu's entries. The pages carry no navigation of their own.
 
+#include "pages/pagelist.h"
+
 #include <array>
 
 namespace navigation {
@@ -25,11 +27,11 @@ struct MenuEntry
     int page;
 };
 
-extern const std::array<Page, 64> pages;     // windows 1 to 64, in order
+extern const std::array<Page, pagelist::count> pages; // windows 1 to count, in order
 extern const std::array<MenuEntry, 12> menu; // the "Содержание" list, top to bottom
 
 // Binds every page's Button1 and Button2 and every menu entry to the table. Called once,
-// after Form1 to Form64 exist.
+// after every window exists.
 void wire();
 
 } // namespace navigation

@@ -39,6 +39,9 @@ public:
     int linePitch() const { return m_linePitch; }
     void setLinePitch(int pitch);
 
+    // The font the label's style asks for.
+    QFont styleFont() const;
+
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;

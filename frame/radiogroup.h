@@ -31,9 +31,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int frameTop() const;
+    int itemHeight() const;
     void layoutItems();
     void fitItems();
     void updateTabStop();
@@ -41,4 +43,5 @@ private:
     QStringList m_items;
     QList<QRadioButton *> m_buttons;
     QButtonGroup *m_group;
+    int m_lineHeight = 0; // of the group's own font
 };

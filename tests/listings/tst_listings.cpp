@@ -169,7 +169,7 @@ void TestListings::compilesAndPrints()
     QFETCH(QString, error);
     if (!error.isEmpty())
         QFAIL(qPrintable(error));
-    QVERIFY2(page >= 1 && page <= 64, qPrintable(u"no page %1"_s.arg(page)));
+    QVERIFY2(page >= 1 && page <= pagelist::count, qPrintable(u"no page %1"_s.arg(page)));
 
     QStringList source;
     QList<qsizetype> firstLines; // where each label's text begins in the source

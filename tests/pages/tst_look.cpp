@@ -1,8 +1,8 @@
 // The look of every window, pixel for pixel against a committed reference image: catches
 // what no exercise test sees (a swapped picture, a label in the wrong style, a lost line).
 //
-// After an intended change, regenerate the references of the pages it touched (or of all
-// 64 when no numbers are given) and look at every image before committing it:
+// After an intended change, regenerate the references of the pages it touched (or of every
+// window when no numbers are given) and look at every image before committing it:
 //   UPDATE_LOOK="15 16 21" build/tests/tst_look      (UPDATE_LOOK=all for every window)
 // On a difference the test writes pageNN.actual.png and pageNN.diff.png (changed pixels in
 // red) into look-failures/ in the directory it runs in, and names the page.
@@ -68,7 +68,7 @@ private slots:
     void everyWindow_data()
     {
         QTest::addColumn<int>("page");
-        for (int n = 1; n <= 64; ++n)
+        for (int n = 1; n <= pagelist::count; ++n)
             QTest::addRow("page %d", n) << n;
     }
 

@@ -66,23 +66,8 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
 }
 
-// What a page shows the student: every field's text, every label's text, every choice and
-// every tick, by component name.
-using Contents = QMap<QString, QString>;
-
-Contents contents(const TForm *page)
-{
-    Contents c;
-    for (const TEdit *e : page->findChildren<TEdit *>())
-        c.insert(e->objectName(), e->text());
-    for (const TLabel *l : page->findChildren<TLabel *>())
-        c.insert(l->objectName(), l->text());
-    for (const TRadioGroup *g : page->findChildren<TRadioGroup *>())
-        c.insert(g->objectName(), QString::number(g->itemIndex()));
-    for (const TCheckBox *b : page->findChildren<TCheckBox *>())
-        c.insert(b->objectName(), QString::number(b->isChecked()));
-    return c;
-}
+using book::Contents;
+using book::contents;
 
 const QStringList answers{u"real"_s, u"integer"_s, u"1"_s, u" 4"_s,   u"5"_s,
                           u"Char"_s, u"x"_s,       u"0"_s, u"a:=b"_s, u"Ответ"_s};
@@ -98,7 +83,7 @@ public:
     void jump(int i)
     {
         leaving();
-        auto *bar = Application.Form(25)->findChild<QMenuBar *>();
+        auto *bar = Application.Form(pagelist::menuStrip)->findChild<QMenuBar *>();
         QMenu *menu = nullptr;
         for (QAction *a : bar->actions())
             if ((menu = a->menu()))
@@ -115,7 +100,7 @@ public:
 
     int entries() const
     {
-        for (QAction *a : Application.Form(25)->findChild<QMenuBar *>()->actions())
+        for (QAction *a : Application.Form(pagelist::menuStrip)->findChild<QMenuBar *>()->actions())
             if (a->menu())
                 return int(a->menu()->actions().size());
         return 0;
@@ -168,7 +153,7 @@ public:
     {
         for (int i = 0; i < entries(); ++i) {
             jump(i);
-            for (int guard = 0; guard < 64 && front() && m_shown.size() < 64; ++guard) {
+            for (int guard = 0; guard < pagelist::count && front() && m_shown.size() < pagelist::count; ++guard) {
                 const int before = m_shown.size();
                 if (!flip("Button2") || m_shown.size() == before)
                     break;
@@ -178,7 +163,7 @@ public:
 
     // The contents of every page the student has left, as they were then.
     QMap<TForm *, Contents> m_leftContents;
-    QSet<int> m_shown{1, 25};
+    QSet<int> m_shown{1, pagelist::menuStrip};
     qint64 m_flips = 0;
 
 private:
@@ -192,7 +177,7 @@ private:
         // The page left is no longer in front: nothing the student does reaches it now.
         if (m_left)
             m_leftContents.insert(m_left, contents(m_left));
-        for (int n = 1; n <= 64; ++n)
+        for (int n = 1; n <= pagelist::count; ++n)
             if (Application.Form(n)->isVisible())
                 m_shown.insert(n);
     }
@@ -223,7 +208,7 @@ void TestSoak::longSessionKeepsEverythingAndLeaksNothing()
     const qint64 flips = reliability::setting("SOAK_FLIPS", 10000);
     Session session(quint32(reliability::setting("SOAK_SEED", 1)));
     session.visitAll();
-    QCOMPARE(session.m_shown.size(), 64);
+    QCOMPARE(session.m_shown.size(), pagelist::count);
 
     const Heap before = settledHeap();
     // A sanitizer's allocator keeps malloc's books empty: there, this run cannot measure.
