@@ -116,8 +116,10 @@ bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
 
 int TRadioGroup::frameTop() const
 {
-    // A group box draws its frame half a caption line down, caption or not.
-    return m_lineHeight / 2;
+    // A group box draws its frame half a caption line down, caption or not; a few pixels
+    // more keep it clear of the descenders of a prompt set right above the group, where it
+    // would read as an underline.
+    return m_lineHeight / 2 + 4;
 }
 
 int TRadioGroup::itemHeight() const

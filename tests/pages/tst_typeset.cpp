@@ -35,6 +35,7 @@ constexpr int kEdgeGap = 8;     // from a text's ink to the right edge or the ba
 constexpr int kItemRoom = 8;    // from a choice item's ink to its group's frame
 constexpr int kCommentSlack = 4; // between a comment's ink top and its code line's
 constexpr double kContrast = 3.0;
+constexpr int kFrameGap = 2;     // blank rows between a text and a choice group's frame
 
 // Texts that stand closer to the right edge or to the banner than kEdgeGap because their
 // place and wording are given.
@@ -44,8 +45,7 @@ struct EdgeException {
     const char *reason;
 };
 const EdgeException edgeExceptions[] = {
-    {5, "Label5", "a given paragraph whose given line reaches past the edge"},
-    {9, "Label4", "a given paragraph whose given line reaches past the edge"},
+    {21, "Label11", "the problem's given first line, from its given left, ends 2 px from the edge"},
 };
 
 // Pairs of texts whose ink touches because their given tops put their lines closer than a
@@ -57,7 +57,9 @@ struct TouchException {
     const char *reason;
 };
 const TouchException touchExceptions[] = {
-    {22, "Label17", "Label18", "given tops 17 px apart for 16 px lines"},
+    {22, "Label19", "Label20", "listing lines given 16 px apart for a 16 px face"},
+    {33, "Label34", "Label35", "listing lines given 16 px apart for a 16 px face"},
+    {39, "Label11", "Label12", "a bold term given 16 px under the prose line it ends"},
 };
 
 // Comment lines that the book sets between two code lines, or level with none.
@@ -68,7 +70,8 @@ struct CommentException {
     const char *reason;
 };
 const CommentException commentExceptions[] = {
-    {2, "Label17", 2, "the second line of a two-line comment beside code lines 24 px apart"},
+    {2, "Label17", 2, "the given second line of a comment at the prose step, beside code lines 24 px apart"},
+    {34, "Label28", 1, "the first line of a two-line comment, given between two code lines"},
 };
 
 bool isCommentException(int page, const QString &label, int line)
@@ -257,6 +260,7 @@ public:
         widths(form);
         edges(form);
         touching();
+        frames(form);
         comments();
         if (!m_answered)
             contrast(form);
@@ -353,6 +357,36 @@ private:
                     faults << where(u"%1 and %2: one above the other without a blank row between"_s
                                         .arg(a.label->objectName(), b.label->objectName()));
             }
+    }
+
+    // A text right above a choice group must not stand on its frame line.
+    void frames(TForm *form)
+    {
+        for (TRadioGroup *group : form->findChildren<TRadioGroup *>()) {
+            QImage alone(group->size(), QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            group->render(&alone, QPoint(), QRegion(), QWidget::RenderFlags());
+            int line = -1;
+            for (int y = 0; y < alone.height() && line < 0; ++y)
+                for (int x = 0; x < alone.width(); ++x)
+                    if (qGray(alone.pixel(x, y)) < 224) {
+                        line = y;
+                        break;
+                    }
+            if (line < 0)
+                continue;
+            const QRect place = placeOf(group);
+            line += place.top();
+            for (const Text &t : std::as_const(m_texts)) {
+                if (t.ink.isNull() || t.ink.right() < place.left() || t.ink.left() > place.right() ||
+                    t.ink.top() >= line || t.ink.bottom() < line - kFrameGap)
+                    continue;
+                faults << where(u"%1: its ink ends %2 px above the frame of %3"_s.arg(
+                                    t.label->objectName())
+                                    .arg(line - 1 - t.ink.bottom())
+                                    .arg(group->objectName()));
+            }
+        }
     }
 
     void comments()
