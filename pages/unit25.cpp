@@ -14,9 +14,9 @@ TForm25::TForm25(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm
     // The bar fills the strip's declared client area, in the pages' own face.
     ui->MainMenu1->setFont(textstyle::font(TextStyle::Prose));
     ui->MainMenu1->setGeometry(rect());
-    // Placed at top 30, under a title bar as high as the pages', the strip's frame starts
-    // at 10 and ends above theirs.
-    declared({20, 30});
+    // Placed at top 29, under a title bar as high as the pages', the strip's frame starts
+    // at 9 and ends, with its bottom border, where theirs begins.
+    declared({20, 29});
 }
 
 TForm25::~TForm25() = default;
