@@ -54,8 +54,9 @@ while read -r name scale fmt; do
   /usr/bin/convert "$tmp/$id.png" -alpha remove -alpha off -depth 8 "ppm:$tmp/$id.ppm"
   case "$fmt" in
     Jpeg) cjpeg -quality 92 -optimize -outfile "$out.jpg" "$tmp/$id.ppm" ;;
-    # No time stamps, so that the bytes depend on the drawing alone.
-    Png)  /usr/bin/convert "$tmp/$id.ppm" -strip -quality 95 "PNG:$out.png" ;;
+    # No time stamps, so that the bytes depend on the drawing alone; zlib level 9 with the
+    # "up" filter: smaller than adaptive filtering here and faster to decode.
+    Png)  /usr/bin/convert "$tmp/$id.ppm" -strip -quality 92 "PNG:$out.png" ;;
     *)    echo "render: $id@${scale}x: unknown format $fmt" >&2; exit 1 ;;
   esac
   echo "render: $id@${scale}x"
