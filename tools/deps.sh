@@ -3,6 +3,8 @@
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libturbojpeg0-dev libfontconfig-dev fonts-liberation fonts-liberation2 python3-fonttools)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
+               # the spelling test
+               hunspell hunspell-ru
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
                # the install and package checks
