@@ -22,6 +22,7 @@
 
 #include <turbojpeg.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <dlfcn.h>
@@ -91,7 +92,8 @@ void reportMemory(const char *prefix)
         report((QByteArray(prefix) + field).constData(), double(statusKb(field)));
 }
 
-// A picture by its decoded size (a 2x variant by twice it).
+// A picture by its decoded size (a variant for a high-density screen by its size times the
+// scale, a part pixel rounded up).
 QByteArray pictureName(int width, int height)
 {
     struct Picture
@@ -101,14 +103,18 @@ QByteArray pictureName(int width, int height)
     };
     static constexpr Picture catalogue[] = {
 #define PICTURE(name, id, width, height, format, description) {id, width, height},
+#define VARIANT(name, scale, format)
 #include "assets/catalogue.def"
+#undef VARIANT
 #undef PICTURE
     };
     for (const Picture &info : catalogue) {
         if (info.width == width && info.height == height)
             return info.id;
-        if (info.width * 2 == width && info.height * 2 == height)
-            return QByteArray(info.id) + "@2x";
+        for (const double scale : {1.25, 1.5, 2.0})
+            if (int(std::ceil(info.width * scale)) == width &&
+                int(std::ceil(info.height * scale)) == height)
+                return QByteArray(info.id) + '@' + QByteArray::number(scale) + 'x';
     }
     return QByteArray::number(width) + 'x' + QByteArray::number(height);
 }

@@ -62,11 +62,11 @@ void TApplication::adopt(TForm *form)
         m_main = form;
         form->makeMainWindow();
         // The main window is shown first: its pictures are decoded while the other windows
-        // are built.
+        // are built, in the copies for the screen it is shown on.
         QList<Asset> pictures;
         for (const TImage *image : form->findChildren<TImage *>())
             pictures.append(image->asset());
-        decodeAhead(pictures);
+        decodeAhead(pictures, form->devicePixelRatioF());
     }
 }
 

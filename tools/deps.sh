@@ -5,6 +5,8 @@ build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
                # the spelling test
                hunspell hunspell-ru
+               # rendering the pictures anew from their drawings
+               librsvg2-bin libjpeg-turbo-progs
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
                # the install and package checks

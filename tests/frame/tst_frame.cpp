@@ -302,6 +302,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(pictureDecoded(asset));
+        // At ratio 1, the 1x picture alone.
+        QVERIFY(pictureDecoded(asset, 1));
+        QVERIFY(!pictureDecoded(asset, 2));
         QCOMPARE(picture(asset).size(), QSize(254, 185));
     }
 
