@@ -1,6 +1,7 @@
 #include "frame/application.h"
 
 #include "frame/image.h"
+#include "frame/style.h"
 #include "frame/textstyle.h"
 
 #include <QApplication>
@@ -39,6 +40,9 @@ void TApplication::Initialize()
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     textstyle::registerFonts();
+    // Once per application object, which owns it.
+    if (!dynamic_cast<FrameStyle *>(QApplication::style()))
+        QApplication::setStyle(new FrameStyle);
     QIcon icon;
     QDirIterator it(u":/icon"_s, QDir::Files);
     while (it.hasNext()) {
