@@ -1,5 +1,7 @@
 #include "frame/label.h"
 
+#include "frame/accessibility.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -73,6 +75,8 @@ void TLabel::setText(const QString &text)
 {
     QLabel::setText(text);
     fit();
+    if (m_style == TextStyle::Feedback && !text.isEmpty())
+        accessibility::verdictShown(this);
 }
 
 void TLabel::setGeometry(const QRect &rect)

@@ -5,6 +5,8 @@ build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon fpc
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
+               # the real screen reader, speaking through speech-dispatcher
+               orca speech-dispatcher
                # the install and package checks
                desktop-file-utils appstream lintian rpm dpkg-dev file)
 

@@ -1,11 +1,13 @@
 // Chapter 7, the selection statement: the exercises of page 28, driven with real keys and
-// clicks. The fragments of exercise 7.2 are judged by a click on the panel that holds them.
+// clicks. The fragments of exercise 7.2 are judged by a click on the panel that holds them,
+// or by Space or Enter on the panel, which Tab reaches after the boxes.
 
 #include "frame/checkbox.h"
 #include "frame/panel.h"
 #include "frame/radiogroup.h"
 #include "tests/support/book.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +19,7 @@ constexpr int page = 28;
 // Fragments 2, 3 and 5 are the invalid ones.
 const QList<int> invalid{2, 3, 5};
 
-enum class Then { Nothing, PanelSurface, Fragment };
+enum class Then { Nothing, PanelSurface, PanelSpace, PanelEnter, Fragment };
 
 TPanel *panel()
 {
@@ -38,6 +40,15 @@ void clickFragment()
     TLabel *fragment = book::control<TLabel>(page, "Label13");
     QCOMPARE(fragment->parentWidget(), panel());
     QTest::mouseClick(fragment, Qt::LeftButton, {}, fragment->rect().center());
+}
+
+// The panel asked from the keyboard: reached by Tab from the last box, as a student does.
+void panelKey(Qt::Key key)
+{
+    book::box(page, 3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(book::box(page, 3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel());
+    QTest::keyClick(panel(), key);
 }
 
 void press(TCheckBox *box, bool withSpace)
@@ -68,6 +79,7 @@ private slots:
     void invalidFragments_data();
     void invalidFragments();
     void verdictFollowsTheBoxesAtEachPanelClick();
+    void aClickOnThePanelMovesNoFocus();
 
     void verdictsSurviveLeavingThePage();
 };
@@ -85,10 +97,10 @@ void TestChapter7::cleanup()
 
 void TestChapter7::tabOrder()
 {
-    // Inside the panel after CheckBox1, then back to the first row; the panel takes none.
-    const QStringList tabStops{u"Button1"_s,   u"Button2"_s,   u"RadioGroup1"_s,
-                               u"CheckBox1"_s, u"CheckBox4"_s, u"CheckBox5"_s,
-                               u"CheckBox6"_s, u"CheckBox2"_s, u"CheckBox3"_s};
+    // Inside the panel after CheckBox1, then back to the first row, then the panel itself.
+    const QStringList tabStops{u"Button1"_s,   u"Button2"_s,   u"RadioGroup1"_s, u"CheckBox1"_s,
+                               u"CheckBox4"_s, u"CheckBox5"_s, u"CheckBox6"_s,   u"CheckBox2"_s,
+                               u"CheckBox3"_s, u"Panel1"_s};
     QCOMPARE(book::focusName(book::focused(page)), tabStops.first());
     QCOMPARE(book::walkTabOrder(page, tabStops.first()), tabStops + QStringList{tabStops.first()});
 }
@@ -123,6 +135,12 @@ void TestChapter7::invalidFragments_data()
     QTest::addColumn<QString>("verdict"); // empty: no verdict written
     QTest::newRow("2, 3 and 5") << invalid << false << Then::PanelSurface << book::right;
     QTest::newRow("2, 3 and 5 with Space") << invalid << true << Then::PanelSurface << book::right;
+    QTest::newRow("2, 3 and 5, all by keys, Space on the panel")
+        << invalid << true << Then::PanelSpace << book::right;
+    QTest::newRow("2, 3 and 5, Enter on the panel")
+        << invalid << false << Then::PanelEnter << book::right;
+    QTest::newRow("only 2 and 3, Space on the panel")
+        << QList<int>{2, 3} << true << Then::PanelSpace << book::wrong;
     QTest::newRow("panel before any box")
         << QList<int>{} << false << Then::PanelSurface << book::wrong;
     QTest::newRow("1 ticked and unticked again, with 2, 3 and 5")
@@ -154,6 +172,10 @@ void TestChapter7::invalidFragments()
         press(book::box(page, i), withSpace);
     if (then == Then::PanelSurface)
         clickFreeSurface();
+    else if (then == Then::PanelSpace)
+        panelKey(Qt::Key_Space);
+    else if (then == Then::PanelEnter)
+        panelKey(Qt::Key_Return);
     else if (then == Then::Fragment)
         clickFragment();
     QCOMPARE(book::labelText(page, "Label6"), verdict);
@@ -174,6 +196,16 @@ void TestChapter7::verdictFollowsTheBoxesAtEachPanelClick()
     book::tick(book::box(page, 5));
     clickFreeSurface();
     QCOMPARE(book::labelText(page, "Label6"), book::right);
+}
+
+// The mouse works as before: the panel judges, and the focus stays where it was.
+void TestChapter7::aClickOnThePanelMovesNoFocus()
+{
+    TCheckBox *first = book::box(page, 1);
+    first->setFocus(Qt::TabFocusReason);
+    clickFreeSurface();
+    QCOMPARE(book::labelText(page, "Label6"), book::wrong);
+    QCOMPARE(QApplication::focusWidget(), first);
 }
 
 void TestChapter7::verdictsSurviveLeavingThePage()
