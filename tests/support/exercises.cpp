@@ -96,10 +96,9 @@ QList<Exercise> build()
                 f(u"Edit6"_s, {u"0"_s, u"0.0"_s}, b, {u"0.00"_s})},
                u"Label4"_s, {432, 144}),
         fields(11, u"3.5"_s, G, u"M"_s,
-               {f(u"Edit7"_s, {u"0"_s}, n, {u"false"_s, u"1"_s}),
-                f(u"Edit8"_s, {u"0"_s}, b, {u"1"_s}), f(u"Edit9"_s, {u"1"_s}, n, {u"true"_s}),
-                f(u"Edit10"_s, {u"1"_s}, b), f(u"Edit11"_s, {u"1"_s}, n),
-                f(u"Edit12"_s, {u"0"_s}, b, {u"0.0"_s, u"1"_s})},
+               {f(u"Edit7"_s, {u"0"_s}, n, {u"false"_s, u"1"_s}), f(u"Edit8"_s, {u"0"_s}, b, {u"1"_s}),
+                f(u"Edit9"_s, {u"1"_s}, n, {u"true"_s}), f(u"Edit10"_s, {u"1"_s}, b),
+                f(u"Edit11"_s, {u"1"_s}, n), f(u"Edit12"_s, {u"0"_s}, b, {u"0.0"_s, u"1"_s})},
                u"Label6"_s, {432, 416}),
         // Page 14.
         choice(14, u"4.1"_s, 1, 3, u"  d+3:=d;"_s, 4, u"Label11"_s, {272, 96}),
@@ -111,8 +110,8 @@ QList<Exercise> build()
                u"Label12"_s, {680, 264}),
         choice(14, u"4.3"_s, 2, 0, u"  значение выражения: 4.14"_s, 4, u"Label13"_s, {464, 488}),
         // Page 16.
-        choice(16, u"5.1"_s, 1, 2, u"  writeln('площадь треугольника ',s:4:2);"_s, 4, u"Label3"_s,
-               {651, 128}),
+        choice(16, u"5.1"_s, 1, 2, u"  writeln('площадь треугольника ',s:4:2);"_s, 4,
+               u"Label3"_s, {651, 128}),
         choice(16, u"5.2"_s, 2, 0, u"  в столбик"_s, 3, u"Label6"_s, {430, 306}),
         fields(16, u"5.3"_s, G, u"N"_s,
                {f(u"Edit1"_s, {u"3"_s}, n, {u"1"_s, u" 3"_s, u"3 "_s, u"3."_s}),
@@ -171,13 +170,12 @@ QList<Exercise> build()
         fields(46, u"9.5"_s, G, u"M"_s,
                {f(u"Edit4"_s, {u"5"_s}, b, {u"0"_s}), f(u"Edit5"_s, {u"15"_s}, n, {u"65"_s}),
                 f(u"Edit6"_s, {u"65"_s}, n, {u"55"_s, u"15"_s}), f(u"Edit7"_s, {u"1"_s}, b),
-                f(u"Edit8"_s, {u"0"_s}, b, {u"1"_s}),
-                f(u"Edit9"_s, {u"8"_s}, n, {u"80"_s, u"8 "_s})},
+                f(u"Edit8"_s, {u"0"_s}, b, {u"1"_s}), f(u"Edit9"_s, {u"8"_s}, n, {u"80"_s, u"8 "_s})},
                u"Label8"_s, {712, 392}),
         // Page 53.
         choice(53, u"10.1"_s, 1, 1, u"  подпрограмму-процедуру"_s, 4, u"Label7"_s, {593, 96}),
-        choice(53, u"10.2"_s, 2, 2, u"  function trial (x, y: integer): integer;"_s, 4, u"Label8"_s,
-               {432, 272}),
+        choice(53, u"10.2"_s, 2, 2, u"  function trial (x, y: integer): integer;"_s, 4,
+               u"Label8"_s, {432, 272}),
         choice(53, u"10.3"_s, 3, 3, u"  m, n, pr"_s, 4, u"Label9"_s, {456, 488}),
         // Page 54.
         fields(54, u"10.4"_s, G, u"M"_s,
@@ -270,7 +268,8 @@ QStringList tabOrder(int page)
         // Inside the panel after CheckBox1, then back to the first row; then the panel
         // itself, which a keyboard asks for the verdict.
         return buttons + QStringList{u"RadioGroup1"_s, u"CheckBox1"_s} +
-               names(u"CheckBox"_s, 4, 6) + names(u"CheckBox"_s, 2, 3) + QStringList{u"Panel1"_s};
+               names(u"CheckBox"_s, 4, 6) + names(u"CheckBox"_s, 2, 3) +
+               QStringList{u"Panel1"_s};
     case 36:
         return QStringList{u"RadioGroup1"_s} + buttons + names(rg, 2, 3);
     case 37:
@@ -342,8 +341,7 @@ void answer(const Exercise &e, int wrongField)
         QTest::mouseClick(book::control<TEdit>(page, e.fields.first().name), Qt::LeftButton);
         for (int i = 0; i < e.fields.size(); ++i) {
             const Field &f = e.fields.at(i);
-            typeAndLeave(page, f.name,
-                         i == wrongField ? Exercise::wrongFor(f) : f.accepted.first());
+            typeAndLeave(page, f.name, i == wrongField ? Exercise::wrongFor(f) : f.accepted.first());
         }
         return;
     }
