@@ -191,6 +191,11 @@ void wire()
         TForm *page = Application.Form(p.number);
         bind(page, "Button1", p.back);
         bind(page, "Button2", p.forward);
+        QList<TForm *> leadsTo;
+        for (const int target : {p.forward, p.back})
+            if (target > 0)
+                leadsTo.append(Application.Form(target));
+        page->setLeadsTo(leadsTo);
         // A screen reader names the window with its caption when it comes up: where the
         // student is goes with it.
         if (const QString where = place(p.number); !where.isEmpty())

@@ -3,6 +3,8 @@
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libturbojpeg0-dev libfontconfig-dev fonts-liberation fonts-liberation2 python3-fonttools)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
+               # the spelling test
+               hunspell hunspell-ru
                # rendering the pictures anew from their drawings
                librsvg2-bin libjpeg-turbo-progs
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
