@@ -9,6 +9,8 @@ test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-1
                librsvg2-bin libjpeg-turbo-progs
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
+               # the real screen reader, speaking through speech-dispatcher
+               orca speech-dispatcher
                # the install and package checks
                desktop-file-utils appstream lintian rpm dpkg-dev file)
 
