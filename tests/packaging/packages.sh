@@ -118,6 +118,7 @@ mkdir "$work/bin"
 IFS=: read -ra dirs <<<"$PATH"
 for dir in "${dirs[@]}"; do
   for tool in "$dir"/*; do
+    [ -e "$tool" ] || continue # an empty or missing directory
     name=${tool##*/}
     [ "$name" = dpkg-shlibdeps ] || [ -e "$work/bin/$name" ] || ln -s "$tool" "$work/bin/$name"
   done
