@@ -4,7 +4,10 @@
 #include <turbojpeg.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -91,31 +94,57 @@ QImage decodePicture(Asset asset)
 
 namespace {
 
-// One slot per asset, indexed by its enum value, so nothing ever moves once handed out.
+// One slot per asset, indexed by its enum value, so nothing ever moves once handed out. Each is
+// decoded once, by whichever thread asks first; a second asker waits for that decode.
 struct Decoded
 {
+    std::once_flag once;
+    std::atomic<bool> tried = false;
     QImage image;
-    bool tried = false;
 };
 std::array<Decoded, kCatalogue.size() + 1> decoded;
+// Declared after the slots, so that it is joined before they go.
+std::jthread worker;
+
+Decoded *slotOf(Asset asset)
+{
+    const auto slot = static_cast<std::size_t>(asset);
+    if (asset == Asset::None || slot >= decoded.size())
+        return nullptr;
+    return &decoded[slot];
+}
+
+QImage decodeInto(Asset asset)
+{
+    Decoded *d = slotOf(asset);
+    if (!d)
+        return {};
+    std::call_once(d->once, [d, asset] {
+        d->image = decodePicture(asset);
+        d->tried = true;
+    });
+    return d->image;
+}
 
 } // namespace
 
 QImage picture(Asset asset)
 {
-    const auto slot = static_cast<std::size_t>(asset);
-    if (asset == Asset::None || slot >= decoded.size())
-        return {};
-    Decoded &d = decoded[slot];
-    if (!d.tried) {
-        d.tried = true;
-        d.image = decodePicture(asset);
-    }
-    return d.image;
+    return decodeInto(asset);
 }
 
 bool pictureDecoded(Asset asset)
 {
-    const auto slot = static_cast<std::size_t>(asset);
-    return asset != Asset::None && slot < decoded.size() && decoded[slot].tried;
+    const Decoded *d = slotOf(asset);
+    return d && d->tried;
+}
+
+void decodeAhead(const QList<Asset> &assets)
+{
+    if (assets.isEmpty() || worker.joinable())
+        return;
+    worker = std::jthread([assets] {
+        for (const Asset asset : assets)
+            decodeInto(asset);
+    });
 }

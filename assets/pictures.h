@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <span>
 
@@ -35,8 +36,12 @@ QByteArrayView pictureBytes(Asset asset);
 // shares this one image (QImage is implicitly shared). A null image for Asset::None or an
 // undecodable picture.
 QImage picture(Asset asset);
-// Whether picture() has decoded it yet: nothing is decoded before it is first drawn.
+// Whether picture() has decoded it yet: nothing is decoded before it is first drawn, but for
+// what decodeAhead was given.
 bool pictureDecoded(Asset asset);
+// Decodes these pictures on a worker thread of their own, once per run, so that the window
+// showing them first need not; picture() waits for one still being decoded.
+void decodeAhead(const QList<Asset> &assets);
 
 // The built-in bytes decoded anew, into RGB32; what picture() keeps.
 QImage decodePicture(Asset asset);

@@ -1,10 +1,15 @@
 #include "frame/application.h"
 
+#include "frame/image.h"
 #include "frame/textstyle.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QPixmap>
+#include <QResource>
+
+#include <cmath>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,8 +60,15 @@ void TApplication::Initialize()
     textstyle::registerFonts();
     QIcon icon;
     QDirIterator it(u":/icon"_s, QDir::Files);
-    while (it.hasNext())
-        icon.addFile(it.next());
+    while (it.hasNext()) {
+        // Raw premultiplied pixels, N x N, stored uncompressed: used in place, never decoded.
+        const QResource raw(it.next());
+        const int side = int(std::lround(std::sqrt(double(raw.size()) / 4)));
+        if (raw.compressionAlgorithm() != QResource::NoCompression || side * side * 4 != raw.size())
+            continue;
+        icon.addPixmap(QPixmap::fromImage(QImage(raw.data(), side, side, side * 4,
+                                                 QImage::Format_ARGB32_Premultiplied)));
+    }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"zummarit"_s);
@@ -68,6 +80,12 @@ void TApplication::adopt(TForm *form)
     if (!m_main) {
         m_main = form;
         form->makeMainWindow();
+        // The main window is shown first: its pictures are decoded while the other windows
+        // are built.
+        QList<Asset> pictures;
+        for (const TImage *image : form->findChildren<TImage *>())
+            pictures.append(image->asset());
+        decodeAhead(pictures);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "frame/label.h"
 
+#include "frame/form.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -10,6 +12,10 @@
 
 #include <array>
 #include <cmath>
+
+namespace {
+QFont styleFont(TextStyle style);
+}
 
 // QLabel::setText is not virtual, but it always tells the parent's layout that the label's
 // contents changed (through updateGeometry). An empty layout of our own on the parent turns
@@ -54,6 +60,12 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
+    // Most of the book's texts are in the prose font: the first label on a page gives it to
+    // its window, early, so that the labels after it inherit it instead of each setting it. (A
+    // window without texts, the menu strip, keeps the toolkit's font for its bar.)
+    QWidget *page = window();
+    if (page != this && qobject_cast<TForm *>(page) && !page->testAttribute(Qt::WA_SetFont))
+        page->setFont(::styleFont(TextStyle::Prose));
     watchParent();
     restyle();
 }
@@ -146,12 +158,21 @@ QPalette colourPalette(const QColor &text)
 
 } // namespace
 
+QFont TLabel::styleFont() const
+{
+    return ::styleFont(m_style);
+}
+
 void TLabel::restyle()
 {
     const int applied = int(m_style) * 2 + int(m_navy);
     if (applied != m_applied) {
         m_applied = applied;
-        setFont(styleFont(m_style));
+        // A label whose window (or panel) has its font already sets none of its own: most of
+        // the book's texts are in the prose font, which every page window has.
+        const QFont own = styleFont();
+        if (testAttribute(Qt::WA_SetFont) || font() != own)
+            setFont(own);
         // A black text on a white page inherits both colours already; a palette of its own
         // would only cost its resolving.
         const QColor text = textstyle::colour(m_style, m_navy);

@@ -34,6 +34,9 @@ public:
     bool opaque() const { return m_opaque; }
     void setOpaque(bool opaque);
 
+    // The font the label's style asks for.
+    QFont styleFont() const;
+
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;

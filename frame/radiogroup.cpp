@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -35,6 +36,7 @@ TRadioGroup::TRadioGroup(QWidget *parent)
 {
     setFrameStyle(QFrame::NoFrame);
     setFont(textstyle::font(TextStyle::Choice));
+    m_lineHeight = fontMetrics().height();
     setFocusPolicy(Qt::NoFocus);
     m_group->setExclusive(true);
     // idToggled(id, true) arrives once per real change of the choice, never on a re-click.
@@ -118,7 +120,32 @@ bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
 int TRadioGroup::frameTop() const
 {
     // A group box draws its frame half a caption line down, caption or not.
-    return fontMetrics().height() / 2;
+    return m_lineHeight / 2;
+}
+
+int TRadioGroup::itemHeight() const
+{
+    // As the style sizes a radio button of one line: the indicator, or a line of text with its
+    // margins, whichever is higher. A line is as high whatever its text in a font without
+    // fallbacks, so it is asked once per font, of one glyph, not of every group's texts.
+    static QList<std::pair<QFont, int>> heights;
+    const QRadioButton *first = m_buttons.first();
+    const QFont font = first->font();
+    for (const auto &[seen, height] : std::as_const(heights))
+        if (seen == font)
+            return height;
+    QStyleOptionButton option;
+    option.initFrom(first);
+    option.text = first->text();
+    const int line = first->style()
+                         ->itemTextRect(QFontMetrics(font), QRect(), Qt::TextShowMnemonic, false,
+                                        QStringLiteral("X"))
+                         .height();
+    const int height =
+        first->style()->sizeFromContents(QStyle::CT_RadioButton, &option, QSize(0, line), first)
+            .height();
+    heights.append({font, height});
+    return height;
 }
 
 void TRadioGroup::paintEvent(QPaintEvent *)
@@ -130,6 +157,15 @@ void TRadioGroup::paintEvent(QPaintEvent *)
     painter.drawRect(box);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(box.translated(1, 1));
+}
+
+void TRadioGroup::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_lineHeight = fontMetrics().height();
+        layoutItems();
+    }
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent *event)
@@ -146,7 +182,7 @@ void TRadioGroup::layoutItems()
         return;
     const QRect inner = rect().adjusted(kItemInset, frameTop() + 2, -2, -2);
     // Items are one line each in one font: they are all as high as the first.
-    const int h = m_buttons.first()->sizeHint().height();
+    const int h = itemHeight();
     for (int i = 0; i < n; ++i) {
         const int top = inner.top() + inner.height() * i / n;
         const int bottom = inner.top() + inner.height() * (i + 1) / n;

@@ -33,9 +33,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int frameTop() const;
+    int itemHeight() const;
     void layoutItems();
     void updateTabStop();
 
@@ -44,4 +46,5 @@ private:
     QStringList m_items;
     QList<QRadioButton *> m_buttons;
     QButtonGroup *m_group;
+    int m_lineHeight = 0; // of the group's own font
 };

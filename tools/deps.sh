@@ -4,7 +4,7 @@ build_packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-de
                 libturbojpeg0-dev libfontconfig-dev fonts-liberation fonts-liberation2 python3-fonttools
                 # cpack after either command: the packages' library dependencies
                 dpkg-dev rpm file binutils)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon fpc
+test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
                # the install and package checks

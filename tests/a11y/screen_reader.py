@@ -229,7 +229,7 @@ page5 = wait_for(lambda: window_with(
     lambda w: any(n.name == "Перейти к упражнениям" for n in controls(w, "push button"))), "page 5")
 # A bold term laid over the blanks its paragraph leaves is read in its place, once.
 texts = [n.name for n in controls(page5, "label")]
-check(any(t.startswith("Символьный тип данных включает любые символы") for t in texts),
+check(any(t.startswith("Символьный тип данных включает все 256 символов") for t in texts),
       "page 5: the run-in term is read as the start of its paragraph")
 check("Символьный тип данных" not in texts, "page 5: the run-in term is not read again alone")
 forward(page5, "Перейти к упражнениям")

@@ -47,6 +47,24 @@ class Pictures final : public QObject
     Q_OBJECT
 
 private slots:
+    // Pictures decoded on the worker while the book is built: picture() hands out that decode,
+    // waiting for it if need be, with the pixels a decode of its own gives. (First, while no
+    // other case has drawn a picture.)
+    void decodedAheadIsThePictureShown()
+    {
+        const QList<Asset> ahead{Asset::FlowchartLinear, Asset::TableRealTypes};
+        for (const Asset asset : ahead)
+            QVERIFY(!pictureDecoded(asset));
+        decodeAhead(ahead);
+        for (const Asset asset : ahead) {
+            const QImage shown = picture(asset);
+            QVERIFY(pictureDecoded(asset));
+            QVERIFY(!shown.isNull());
+            QCOMPARE(shown, decodePicture(asset));
+            QCOMPARE(picture(asset).constBits(), shown.constBits());
+        }
+    }
+
     void everyPictureDecodes_data()
     {
         QTest::addColumn<int>("asset");

@@ -430,6 +430,41 @@ private slots:
         QCOMPARE(page.focusWidget(), page.second);
     }
 
+    // The items' height comes from the font's metrics and the indicator: it is what Qt's own
+    // size hint of an item says.
+    void choiceItemsAsHighAsTheirSizeHint()
+    {
+        Sample page;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(item(page.group, i)->height(), item(page.group, i)->sizeHint().height());
+    }
+
+    // Labels inherit the window's prose font or set their own: each shows its style's font,
+    // in a panel too, whether its window was declared or shown without.
+    void labelsShowTheirStylesFont()
+    {
+        for (const bool declare : {true, false}) {
+            Bare window;
+            window.resize(300, 200);
+            auto *panel = new TPanel(&window);
+            panel->setGeometry(0, 100, 300, 100);
+            QList<TLabel *> labels;
+            for (const TextStyle style :
+                 {TextStyle::Code, TextStyle::Prose, TextStyle::Item, TextStyle::Feedback}) {
+                auto *label = new TLabel(labels.size() == 3 ? static_cast<QWidget *>(panel) : &window);
+                label->setTextStyle(style);
+                label->setText(u"begin"_s);
+                labels.append(label);
+            }
+            if (declare)
+                window.declared();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (const TLabel *label : std::as_const(labels))
+                QCOMPARE(label->font(), textstyle::font(label->textStyle()));
+        }
+    }
+
     void panelClicksOnlyOnItsOwnSurface()
     {
         TForm window;

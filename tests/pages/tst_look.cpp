@@ -1,14 +1,19 @@
 // The look of every window, pixel for pixel against a committed reference image: catches
 // what no exercise test sees (a swapped picture, a label in the wrong style, a lost line).
+// Every exercise page is pictured three times: as it first appears, with every exercise
+// answered right, and with one wrong answer in each exercise, so that the verdicts and the
+// typed answers are seen in place too.
 //
-// After an intended change, regenerate the references of the pages it touched (or of every
-// window when no numbers are given) and look at every image before committing it:
+// After an intended change, regenerate the references of the pages it touched (a page's
+// number regenerates its answered pictures, pageNN-right.png and pageNN-wrong.png, too) and
+// look at every image before committing it:
 //   UPDATE_LOOK="15 16 21" build/tests/tst_look      (UPDATE_LOOK=all for every window)
 // It renders offscreen wherever it is started. On a difference it writes pageNN.actual.png
 // and pageNN.diff.png (changed pixels in red) into look-failures/ beside itself, in the build
 // tree, and names the page.
 
 #include "tests/support/book.h"
+#include "tests/support/exercises.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,9 +32,15 @@ QString failures()
     return QCoreApplication::applicationDirPath() + u"/look-failures"_s;
 }
 
-QString fileName(int n)
+// How a page is pictured: as it first appears, or with its exercises answered.
+enum class Answered { No, Right, Wrong };
+
+QString fileName(int n, Answered answered)
 {
-    return u"page%1.png"_s.arg(n, 2, 10, QLatin1Char('0'));
+    const QString suffix = answered == Answered::Right   ? u"-right"_s
+                           : answered == Answered::Wrong ? u"-wrong"_s
+                                                         : QString();
+    return u"page%1%2.png"_s.arg(n, 2, 10, QLatin1Char('0')).arg(suffix);
 }
 
 bool updating(int n)
@@ -63,6 +74,8 @@ QImage difference(const QImage &expected, const QImage &actual)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Answered)
+
 class Look final : public QObject
 {
     Q_OBJECT
@@ -79,24 +92,36 @@ private slots:
     void everyWindow_data()
     {
         QTest::addColumn<int>("page");
-        for (int n = 1; n <= pagelist::count; ++n)
-            QTest::addRow("page %d", n) << n;
+        QTest::addColumn<Answered>("answered");
+        const QList<int> exercisePages = exercises::pages();
+        for (int n = 1; n <= pagelist::count; ++n) {
+            QTest::addRow("page %d", n) << n << Answered::No;
+            if (!exercisePages.contains(n))
+                continue;
+            QTest::addRow("page %d answered right", n) << n << Answered::Right;
+            QTest::addRow("page %d with a wrong answer in each exercise", n) << n << Answered::Wrong;
+        }
     }
 
-    // Each window as it first appears: shown, activated, its first control focused.
+    // Each window as it first appears (shown, activated, its first control focused), and each
+    // exercise page answered.
     void everyWindow()
     {
         QFETCH(int, page);
+        QFETCH(Answered, answered);
         if (page == 1) {
             // The title page hands the activation on to the menu strip it shows.
             book::startShown();
         } else {
             book::open(page);
         }
+        if (answered != Answered::No)
+            for (const exercises::Exercise &e : exercises::onPage(page))
+                exercises::answer(e, answered == Answered::Wrong ? 0 : -1);
         QApplication::processEvents();
         const QImage actual =
             book::form(page)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString reference = QDir(references).filePath(fileName(page));
+        const QString reference = QDir(references).filePath(fileName(page, answered));
         if (updating(page)) {
             QVERIFY2(actual.save(reference), qPrintable(reference));
             return;
@@ -107,7 +132,7 @@ private slots:
         if (expected == actual)
             return;
         QDir().mkpath(failures());
-        const QString base = QDir(failures()).filePath(fileName(page).chopped(4));
+        const QString base = QDir(failures()).filePath(fileName(page, answered).chopped(4));
         actual.save(base + u".actual.png"_s);
         difference(expected, actual).save(base + u".diff.png"_s);
         QFAIL(qPrintable(

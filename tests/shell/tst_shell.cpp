@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(Application.MainForm(), book::form(1));
     }
 
-    // The window icon offers every size a window's icon is drawn at, each from its own file.
+    // The window icon offers every size a window's icon is drawn at, each as its own file has it.
     void iconInEverySize()
     {
         const QIcon icon = QApplication::windowIcon();
@@ -49,7 +49,8 @@ private slots:
         QCOMPARE(small.size(), QSize(16, 16));
         QCOMPARE(
             small.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            QImage(u":/icon/icon-16.png"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            QImage(QStringLiteral(ICON_DIR "/icon-16.png"))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void firstActivationFocusesFirstInTabOrder_data()

@@ -143,14 +143,19 @@ void typeInto(TEdit *field, const QString &text)
         QTest::keyClick(field, Qt::Key_Delete);
         return;
     }
+    keys(field, text);
+}
+
+void keys(QWidget *to, const QString &text)
+{
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
-            QTest::keyClick(field, c.toLatin1());
+            QTest::keyClick(to, c.toLatin1());
         } else {
             // keyClicks knows only Latin-1 keys: Cyrillic letters and the like arrive as
             // key events that carry their text, as a keyboard layout sends them.
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
 }
@@ -257,6 +262,20 @@ void hideAllPages()
     for (int n = 2; n <= pagelist::count; ++n)
         if (n != pagelist::menuStrip)
             form(n)->Hide();
+}
+
+Contents contents(const TForm *page)
+{
+    Contents c;
+    for (const TEdit *e : page->findChildren<TEdit *>())
+        c.insert(e->objectName(), e->text());
+    for (const TLabel *l : page->findChildren<TLabel *>())
+        c.insert(l->objectName(), l->text());
+    for (const TRadioGroup *g : page->findChildren<TRadioGroup *>())
+        c.insert(g->objectName(), QString::number(g->itemIndex()));
+    for (const TCheckBox *b : page->findChildren<TCheckBox *>())
+        c.insert(b->objectName(), QString::number(b->isChecked()));
+    return c;
 }
 
 QWidget *focused(int n)

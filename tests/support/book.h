@@ -11,6 +11,7 @@
 #include "pages/pagelist.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -74,6 +75,8 @@ void fill(TEdit *field, const QString &text);
 // fill() for each text in turn, into EditFirst, EditFirst+1, … of page n.
 void fillFields(int n, int first, const QStringList &texts);
 void typeInto(TEdit *field, const QString &text);
+// Types the text key by key into the widget, wherever the focus is.
+void keys(QWidget *to, const QString &text);
 void tab(QWidget *from);
 void backtab(QWidget *from);
 // Clicks item i of a choice group with the mouse.
@@ -102,6 +105,11 @@ QList<int> visiblePages();
 int activePage();
 // Hides every content page (the title page and the menu strip stay).
 void hideAllPages();
+
+// What a page shows the student: every field's and label's text, every choice and every
+// tick, by component name.
+using Contents = QMap<QString, QString>;
+Contents contents(const TForm *page);
 
 // The widget that has the keyboard focus in page n.
 QWidget *focused(int n);
