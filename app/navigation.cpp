@@ -132,6 +132,11 @@ void wire()
         TForm *page = Application.Form(p.number);
         bind(page, "Button1", p.back);
         bind(page, "Button2", p.forward);
+        QList<TForm *> leadsTo;
+        for (const int target : {p.forward, p.back})
+            if (target > 0)
+                leadsTo.append(Application.Form(target));
+        page->setLeadsTo(leadsTo);
     }
     TForm *strip = Application.Form(pagelist::menuStrip);
     for (const MenuEntry &e : menu) {

@@ -1,6 +1,7 @@
 #include "frame/application.h"
 
 #include "frame/image.h"
+#include "frame/style.h"
 #include "frame/textstyle.h"
 
 #include <QApplication>
@@ -58,6 +59,9 @@ void TApplication::Initialize()
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     textstyle::registerFonts();
+    // Once per application object, which owns it.
+    if (!dynamic_cast<FrameStyle *>(QApplication::style()))
+        QApplication::setStyle(new FrameStyle);
     QIcon icon;
     QDirIterator it(u":/icon"_s, QDir::Files);
     while (it.hasNext()) {
@@ -81,11 +85,11 @@ void TApplication::adopt(TForm *form)
         m_main = form;
         form->makeMainWindow();
         // The main window is shown first: its pictures are decoded while the other windows
-        // are built.
+        // are built, in the copies for the screen it is shown on.
         QList<Asset> pictures;
         for (const TImage *image : form->findChildren<TImage *>())
             pictures.append(image->asset());
-        decodeAhead(pictures);
+        decodeAhead(pictures, form->devicePixelRatioF());
     }
 }
 

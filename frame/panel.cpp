@@ -6,6 +6,13 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
+    // A raised edge lights its top and left in the light colour, which on a white page
+    // would not show: a mid grey there and a darker one below and right keep all four
+    // edges visible and the panel raised.
+    QPalette p = palette();
+    p.setColor(QPalette::Light, QColor(160, 160, 160));
+    p.setColor(QPalette::Dark, QColor(105, 105, 105));
+    setPalette(p);
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)

@@ -4,17 +4,22 @@ build_packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-de
                 libturbojpeg0-dev libfontconfig-dev fonts-liberation fonts-liberation2 python3-fonttools
                 # cpack after either command: the packages' library dependencies
                 dpkg-dev rpm file binutils)
+# assets/render.sh: rsvg-convert, cjpeg, /usr/bin/convert, and python3 for the .ico
+asset_packages=(librsvg2-bin libjpeg-turbo-progs imagemagick python3)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
+               # the spelling test
+               hunspell hunspell-ru
+               # rendering the pictures anew from their drawings
+               "${asset_packages[@]}"
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
                # the install and package checks
                desktop-file-utils appstream lintian)
-# assets/render.sh: rsvg-convert, cjpeg, /usr/bin/convert, and python3 for the .ico
-asset_packages=(librsvg2-bin libjpeg-turbo-progs imagemagick python3)
 
 ensure_packages() {
   local missing=()
   for p in "$@"; do
+    [[ " ${missing[*]} " == *" $p "* ]] && continue # named by two lists
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
