@@ -13,6 +13,8 @@ test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-1
                "${asset_packages[@]}"
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
+               # the real screen reader, speaking through speech-dispatcher
+               orca speech-dispatcher
                # the install and package checks
                desktop-file-utils appstream lintian)
 
