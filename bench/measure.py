@@ -177,29 +177,58 @@ def startup(kind, p, runs):
     return res
 
 
+class Flipper:
+    """A program kept running in flip mode: one round of flips each time it is told."""
+
+    def __init__(self, prog, env, per, first, args=()):
+        env = dict(env, BENCH_MODE='flip', BENCH_COUNT=str(per), BENCH_FIRST=first,
+                   BENCH_T0_NS=str(time.monotonic_ns()))
+        self.name = os.path.basename(prog)
+        self.proc = subprocess.Popen([prog, *args], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.decodes = []
+
+    def round(self):
+        self.proc.stdin.write('go\n')
+        self.proc.stdin.flush()
+        flips = []
+        for line in self.proc.stdout:
+            key, _, rest = line.strip().partition(' ')
+            if key == 'flip_ms':
+                flips.append(float(rest))
+            elif key == 'decode':
+                pid, where, ms, at = rest.split(' ')
+                self.decodes.append((pid, where, float(ms), float(at)))
+            elif key == 'round':
+                return flips
+            elif key in ('unpainted', 'done'):
+                break
+        sys.exit(f'{self.name} stopped flipping ({line.strip()})')
+
+    def close(self):
+        self.proc.stdin.close()
+        self.proc.wait(timeout=60)
+
+
 def flips(kind, p, count, rounds):
-    """Rounds of flips, book and bare in turn."""
+    """One book and one bare program running side by side, taking rounds of flips in turn."""
     per = max(1, count // rounds)
-    book, bare, ratios, decodes = [], [], [], []
+    book, bare, ratios = [], [], []
     with Display(kind) as d:
         env = dict(d.env, LD_PRELOAD=p.probe)
+        players = {'book': Flipper(p.book, env, per, 'TForm2'), 'bare': Flipper(p.bare, env, per, 'Bare1', ['flip'])}
         for i in range(rounds):
-            order = ('book', 'bare') if i % 2 == 0 else ('bare', 'book')
-            got = {}
-            for name in order:
-                if name == 'book':
-                    vals, dec = run(p.book, env, 'flip', per, 'TForm2')
-                    decodes.append(dec)
-                else:
-                    vals, _ = run(p.bare, env, 'flip', per, 'Bare1', ['flip'])
-                got[name] = vals['flip_ms']
+            got = {name: players[name].round() for name in (('book', 'bare') if i % 2 == 0 else ('bare', 'book'))}
             book += got['book']
             bare += got['bare']
             ratios.append(pct(got['book'], 99) / pct(got['bare'], 99))
+        for player in players.values():
+            player.close()
     over = lambda xs: 100 * sum(x > FRAME_MS for x in xs) / len(xs)
     res = {'book_p99': pct(book, 99), 'bare_p99': pct(bare, 99), 'ratio': pct(book, 99) / pct(bare, 99),
-           'ratios': ratios, 'book_over': over(book), 'bare_over': over(bare), 'decodes': decodes}
-    print(f'page flip, {kind}, {rounds} rounds of {per} flips, book and bare in turn '
+           'ratios': ratios, 'book_over': over(book), 'bare_over': over(bare),
+           'decodes': [players['book'].decodes]}
+    print(f'page flip, {kind}, {rounds} rounds of {per} flips, a running book and a running bare program in turn '
           f'(clock from before the Forward click to the next page painted)')
     for name, xs in (('book, whole reading order', book), ('bare, two windows', bare)):
         print(f'  {name:34} median {med(xs):6.2f}  p99 {pct(xs, 99):6.2f}  max {max(xs):6.2f} ms  '

@@ -3,8 +3,9 @@
 // (stdout by default) one "key value" line per figure. BENCH_MODE says what to do once the
 // first window shown has painted:
 //   start   report when the windows were built and the first one painted, the memory, quit
-//   flip N  click Button2 of the window in front N times, each until the window it shows
-//           has painted (the clock starts before the click); wraps to BENCH_FIRST
+//   flip    click Button2 of the window in front, each time until the window it shows has
+//           painted (the clock starts before the click); wraps to BENCH_FIRST. In rounds of
+//           BENCH_COUNT flips, each started by a line on stdin; stdin's end stops it
 //   visit   show and hide every window TForm2, TForm3, ... once (the menu strip stays shown),
 //           report the memory kept
 // Every picture decode (libturbojpeg, QImage::fromData) is reported with where it ran.
@@ -16,12 +17,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <turbojpeg.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <dlfcn.h>
@@ -91,7 +94,8 @@ void reportMemory(const char *prefix)
         report((QByteArray(prefix) + field).constData(), double(statusKb(field)));
 }
 
-// A picture by its decoded size (a 2x variant by twice it).
+// A picture by its decoded size (a variant for a high-density screen by its size times the
+// scale, a part pixel rounded up).
 QByteArray pictureName(int width, int height)
 {
     struct Picture
@@ -101,14 +105,18 @@ QByteArray pictureName(int width, int height)
     };
     static constexpr Picture catalogue[] = {
 #define PICTURE(name, id, width, height, format, description) {id, width, height},
+#define VARIANT(name, scale, format)
 #include "assets/catalogue.def"
+#undef VARIANT
 #undef PICTURE
     };
     for (const Picture &info : catalogue) {
         if (info.width == width && info.height == height)
             return info.id;
-        if (info.width * 2 == width && info.height * 2 == height)
-            return QByteArray(info.id) + "@2x";
+        for (const double scale : {1.25, 1.5, 2.0})
+            if (int(std::ceil(info.width * scale)) == width &&
+                int(std::ceil(info.height * scale)) == height)
+                return QByteArray(info.id) + '@' + QByteArray::number(scale) + 'x';
     }
     return QByteArray::number(width) + 'x' + QByteArray::number(height);
 }
@@ -236,10 +244,32 @@ private:
         showThen(m_first, [this] { flip(); });
     }
 
+    // Waits for the driver's word on stdin before each round of flips.
+    void nextRound()
+    {
+        if (m_flips > 0)
+            report("round", double(m_flips));
+        if (!m_go) {
+            m_go = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+            connect(m_go, &QSocketNotifier::activated, this, [this] {
+                char buffer[64];
+                const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+                m_go->setEnabled(false);
+                if (n <= 0) {
+                    finish();
+                    return;
+                }
+                m_roundEnd = m_flips + m_count;
+                flip();
+            });
+        }
+        m_go->setEnabled(true);
+    }
+
     void flip()
     {
-        if (m_flips == m_count) {
-            finish();
+        if (m_flips == m_roundEnd) {
+            nextRound();
             return;
         }
         auto *forward = m_at->findChild<QPushButton *>(QStringLiteral("Button2"));
@@ -325,6 +355,8 @@ private:
     QPointer<QWidget> m_watchedShown;
     double m_clock = 0;
     int m_flips = 0;
+    int m_roundEnd = 0;
+    QSocketNotifier *m_go = nullptr;
 };
 
 void recordDecode(double started, int width, int height)

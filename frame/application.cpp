@@ -1,6 +1,7 @@
 #include "frame/application.h"
 
 #include "frame/image.h"
+#include "frame/style.h"
 #include "frame/textstyle.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@
 
 #include <cmath>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 TApplication Application;
@@ -20,6 +24,20 @@ namespace {
 int fakeArgc = 1;
 char fakeName[] = "zummarit";
 char *fakeArgv[] = {fakeName, nullptr};
+
+// Without a display Qt aborts with advice to reinstall the program; say what is missing.
+void exitWithoutDisplay()
+{
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("no display: run it in a desktop session, or set QT_QPA_PLATFORM=offscreen "
+                   "to render without one\n",
+                   stderr);
+        std::exit(1);
+    }
+#endif
+}
 } // namespace
 
 TApplication::TApplication() = default;
@@ -34,11 +52,16 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        exitWithoutDisplay();
         m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+    }
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     textstyle::registerFonts();
+    // Once per application object, which owns it.
+    if (!dynamic_cast<FrameStyle *>(QApplication::style()))
+        QApplication::setStyle(new FrameStyle);
     QIcon icon;
     QDirIterator it(u":/icon"_s, QDir::Files);
     while (it.hasNext()) {
@@ -62,11 +85,11 @@ void TApplication::adopt(TForm *form)
         m_main = form;
         form->makeMainWindow();
         // The main window is shown first: its pictures are decoded while the other windows
-        // are built.
+        // are built, in the copies for the screen it is shown on.
         QList<Asset> pictures;
         for (const TImage *image : form->findChildren<TImage *>())
             pictures.append(image->asset());
-        decodeAhead(pictures);
+        decodeAhead(pictures, form->devicePixelRatioF());
     }
 }
 

@@ -1,11 +1,14 @@
 #include "frame/label.h"
 
+#include "frame/accessibility.h"
 #include "frame/form.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QLayout>
+#include <QPainter>
+#include <QStyle>
 #include <QPointer>
 #include <QRawFont>
 #include <QTextLayout>
@@ -85,6 +88,8 @@ void TLabel::setText(const QString &text)
 {
     QLabel::setText(text);
     fit();
+    if (m_style == TextStyle::Feedback && !text.isEmpty())
+        accessibility::verdictShown(this);
 }
 
 void TLabel::setGeometry(const QRect &rect)
@@ -219,6 +224,39 @@ void TLabel::resizeEvent(QResizeEvent *event)
     fit();
 }
 
+int TLabel::pitch() const
+{
+    return m_linePitch > 0 ? m_linePitch : textstyle::linePitch(m_style);
+}
+
+void TLabel::setLinePitch(int pitch)
+{
+    m_linePitch = pitch;
+    m_measured = false;
+    fit();
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    const int step = pitch();
+    const QString t = text();
+    if (step <= 0 || !t.contains(u'\n')) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Line by line, each drawn as QLabel draws a text of one line, so that a label's first
+    // line stands where it would alone.
+    QPainter painter(this);
+    const int lineHeight = fontMetrics().height();
+    int top = 0;
+    for (const QStringView line : QStringView(t).split(u'\n')) {
+        style()->drawItemText(&painter, QRect(0, top, width(), lineHeight), int(alignment()),
+                              palette(), isEnabled(), line.toString(), foregroundRole());
+        top += step;
+    }
+}
+
 void TLabel::fit()
 {
     if (!m_autoSize) {
@@ -237,7 +275,7 @@ void TLabel::fit()
          t == m_measuredText);
     if (!same) {
         m_measuredText = t;
-        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(t, font());
+        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(t, font(), pitch());
         m_measured = true;
     }
     if (size() != m_measuredBox)
@@ -287,7 +325,7 @@ int inkRight(const QTextLine &line)
 
 } // namespace
 
-QSize TLabel::textBox(const QString &text, const QFont &font)
+QSize TLabel::textBox(const QString &text, const QFont &font, int pitch)
 {
     // One layout of all lines, as QLabel's own (unwrapped), read for the height, the advance
     // and most lines' ink together, so that a text is shaped once; the few lines that
@@ -306,7 +344,7 @@ QSize TLabel::textBox(const QString &text, const QFont &font)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(0x01000000);
         // Lines sit on whole pixels.
-        height = std::ceil(height + leading);
+        height = pitch > 0 ? line.lineNumber() * pitch : std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.height();
         natural = std::max(natural, line.naturalTextWidth());

@@ -2,37 +2,35 @@
 
 #include "frame/textstyle.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
 namespace {
 
-// The platform's own radio buttons, with the text close to its indicator as in a classic
-// radio group, so that the items' texts fit the groups' declared widths.
-class ItemStyle final : public QProxyStyle
-{
-public:
-    ItemStyle() : QProxyStyle(QApplication::style()->name()) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override
-    {
-        if (metric == PM_RadioButtonLabelSpacing)
-            return 3;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
 constexpr int kItemInset = 3; // from the group's frame to an item's indicator
+constexpr int kItemRoom = 8;  // kept free between an item's text and the frame
+// An item too long for its group is set tighter, as a typesetter tightens a line, by at
+// most this much between two letters.
+constexpr qreal kMostTightening = 0.6;
+
+// How much tighter (px between letters, <= 0) text must be set to end room px before
+// right, when set from left in font.
+qreal tightening(const QString &text, const QFont &font, int left, int right)
+{
+    const int ink = QFontMetrics(font).boundingRect(text).right() + 1;
+    const int over = left + ink + kItemRoom - right;
+    if (over <= 0 || text.size() < 2)
+        return 0;
+    return -std::min(kMostTightening, qreal(over) / (text.size() - 1));
+}
 
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent)
-    : QFrame(parent), m_itemStyle(std::make_unique<ItemStyle>()), m_group(new QButtonGroup(this))
+    : QFrame(parent), m_group(new QButtonGroup(this))
 {
     setFrameStyle(QFrame::NoFrame);
     setFont(textstyle::font(TextStyle::Choice));
@@ -61,7 +59,6 @@ void TRadioGroup::setItems(const QStringList &items)
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items.at(i), this);
         button->setObjectName(QStringLiteral("Item%1").arg(i));
-        button->setStyle(m_itemStyle.get());
         button->setFont(textstyle::font(TextStyle::Choice));
         button->installEventFilter(this);
         m_group->addButton(button, i);
@@ -119,8 +116,10 @@ bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
 
 int TRadioGroup::frameTop() const
 {
-    // A group box draws its frame half a caption line down, caption or not.
-    return m_lineHeight / 2;
+    // A group box draws its frame half a caption line down, caption or not; a few pixels
+    // more keep it clear of the descenders of a prompt set right above the group, where it
+    // would read as an underline.
+    return m_lineHeight / 2 + 4;
 }
 
 int TRadioGroup::itemHeight() const
@@ -174,6 +173,37 @@ void TRadioGroup::resizeEvent(QResizeEvent *event)
     layoutItems();
 }
 
+void TRadioGroup::fitItems()
+{
+    // One setting for the whole group, so that its items look alike: as tight as its
+    // longest item needs.
+    QFont font = textstyle::font(TextStyle::Choice);
+    const auto needed = [&] {
+        qreal most = 0;
+        for (QRadioButton *item : std::as_const(m_buttons)) {
+            QStyleOptionButton option;
+            option.initFrom(item);
+            option.text = item->text();
+            const int left =
+                item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).left();
+            // The frame's line, in the item's coordinates.
+            const int frame = width() - 3 - item->x();
+            most = std::min(most, tightening(item->text(), font, left, frame));
+        }
+        return most;
+    };
+    const qreal tighter = needed();
+    if (tighter < 0) {
+        // The first try shows how much the measure moved; a second settles it.
+        font.setLetterSpacing(QFont::AbsoluteSpacing, tighter);
+        font.setLetterSpacing(QFont::AbsoluteSpacing,
+                              std::max(-kMostTightening, tighter + needed()));
+    }
+    for (QRadioButton *item : std::as_const(m_buttons))
+        if (item->font() != font)
+            item->setFont(font);
+}
+
 void TRadioGroup::layoutItems()
 {
     // Items share the inner height evenly, one per line, as in a classic radio group.
@@ -189,4 +219,5 @@ void TRadioGroup::layoutItems()
         QRadioButton *b = m_buttons.at(i);
         b->setGeometry(inner.left(), top + (bottom - top - h) / 2, inner.width(), h);
     }
+    fitItems();
 }

@@ -265,9 +265,11 @@ QStringList tabOrder(int page)
         return buttons + QStringList{u"RadioGroup1"_s} + names(u"Edit"_s, 2, 6) +
                QStringList{u"RadioGroup2"_s};
     case 28:
-        // Inside the panel after CheckBox1, then back to the first row; the panel takes none.
+        // Inside the panel after CheckBox1, then back to the first row; then the panel
+        // itself, which a keyboard asks for the verdict.
         return buttons + QStringList{u"RadioGroup1"_s, u"CheckBox1"_s} +
-               names(u"CheckBox"_s, 4, 6) + names(u"CheckBox"_s, 2, 3);
+               names(u"CheckBox"_s, 4, 6) + names(u"CheckBox"_s, 2, 3) +
+               QStringList{u"Panel1"_s};
     case 36:
         return QStringList{u"RadioGroup1"_s} + buttons + names(rg, 2, 3);
     case 37:
