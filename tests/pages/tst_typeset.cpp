@@ -595,7 +595,7 @@ private slots:
     void everyWindow_data()
     {
         QTest::addColumn<int>("page");
-        for (int n = 1; n <= 64; ++n)
+        for (int n = 1; n <= pagelist::count; ++n)
             QTest::addRow("page %d", n) << n;
     }
 
