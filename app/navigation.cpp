@@ -4,7 +4,14 @@
 #include "frame/form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace navigation {
 
@@ -124,7 +131,59 @@ void bind(TForm *page, const char *name, int target)
     });
 }
 
+const Page &row(int number)
+{
+    return pages[static_cast<std::size_t>(number - 1)];
+}
+
+// F10 on any window opens the strip's contents list, as a menu bar's own window does; left
+// without a choice, the window that asked is active again.
+void openContents(TForm *asker)
+{
+    TForm *strip = Application.Form(pagelist::menuStrip);
+    auto *bar = strip->findChild<QMenuBar *>();
+    auto *contents = bar ? bar->findChild<QMenu *>() : nullptr;
+    if (!contents)
+        return;
+    strip->Show();
+    bar->setActiveAction(contents->menuAction());
+    // As the menu bar's own keys open it: on its first entry.
+    if (!contents->actions().isEmpty())
+        contents->setActiveAction(contents->actions().constFirst());
+    QObject::connect(
+        contents, &QMenu::aboutToHide, asker,
+        [strip, asker = QPointer<TForm>(asker)] {
+            QMetaObject::invokeMethod(
+                strip,
+                [strip, asker] {
+                    if (asker && asker != strip && QApplication::activeWindow() == strip)
+                        asker->Show();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+}
+
 } // namespace
+
+QString place(int number)
+{
+    const int chapter = row(number).chapter;
+    if (chapter == 0)
+        return {};
+    // The chapter's first page is the one no Forward button of the chapter leads to.
+    int first = 0;
+    for (const Page &p : pages)
+        if (p.chapter == chapter && std::none_of(pages.begin(), pages.end(), [&p](const Page &q) {
+                return q.forward == p.number && q.chapter == p.chapter;
+            }))
+            first = p.number;
+    int at = 0, count = 0;
+    for (int n = first; n > 0 && row(n).chapter == chapter; n = row(n).forward)
+        if (++count, n == number)
+            at = count;
+    return QStringLiteral("Глава %1, страница %2 из %3").arg(chapter).arg(at).arg(count);
+}
 
 void wire()
 {
@@ -137,6 +196,14 @@ void wire()
             if (target > 0)
                 leadsTo.append(Application.Form(target));
         page->setLeadsTo(leadsTo);
+        // A screen reader names the window with its caption when it comes up: where the
+        // student is goes with it.
+        if (const QString where = place(p.number); !where.isEmpty())
+            page->setAccessibleName(page->windowTitle() + QStringLiteral(". ") + where);
+        auto *contentsKey = new QShortcut(QKeySequence(Qt::Key_F10), page);
+        QObject::connect(contentsKey, &QShortcut::activated, page, [page] {
+            openContents(page);
+        });
     }
     TForm *strip = Application.Form(pagelist::menuStrip);
     for (const MenuEntry &e : menu) {

@@ -5,6 +5,8 @@
 
 #include "pages/pagelist.h"
 
+#include <QString>
+
 #include <array>
 
 namespace navigation {
@@ -29,6 +31,10 @@ struct MenuEntry
 
 extern const std::array<Page, pagelist::count> pages; // windows 1 to count, in order
 extern const std::array<MenuEntry, 12> menu; // the "Содержание" list, top to bottom
+
+// Where a page stands in the book, «Глава 9, страница 8 из 9»: its chapter and its place in
+// the chapter's chain of Forward buttons; empty for a window in no chapter.
+QString place(int number);
 
 // Binds every page's Button1 and Button2 and every menu entry to the table. Called once,
 // after every window exists.

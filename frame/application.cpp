@@ -12,6 +12,9 @@
 
 #include <cmath>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 TApplication Application;
@@ -21,6 +24,20 @@ namespace {
 int fakeArgc = 1;
 char fakeName[] = "zummarit";
 char *fakeArgv[] = {fakeName, nullptr};
+
+// Without a display Qt aborts with advice to reinstall the program; say what is missing.
+void exitWithoutDisplay()
+{
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("no display: run it in a desktop session, or set QT_QPA_PLATFORM=offscreen "
+                   "to render without one\n",
+                   stderr);
+        std::exit(1);
+    }
+#endif
+}
 } // namespace
 
 TApplication::TApplication() = default;
@@ -35,8 +52,10 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        exitWithoutDisplay();
         m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+    }
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     textstyle::registerFonts();

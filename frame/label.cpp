@@ -1,5 +1,6 @@
 #include "frame/label.h"
 
+#include "frame/accessibility.h"
 #include "frame/form.h"
 
 #include <QEvent>
@@ -88,6 +89,8 @@ void TLabel::setText(const QString &text)
 {
     QLabel::setText(text);
     fit();
+    if (m_style == TextStyle::Feedback && !text.isEmpty())
+        accessibility::verdictShown(this);
 }
 
 void TLabel::setGeometry(const QRect &rect)

@@ -1,12 +1,15 @@
 // Page 28, the selection statement: exercise 7.2 is judged by a click on the free surface of
 // the panel that holds its fragments, never by a click on a fragment or a box, and each
-// click judges the boxes as they are then. The cases every exercise shares are tst_exercises.
+// click judges the boxes as they are then; from the keyboard, Space or Enter on the panel,
+// which Tab reaches after the boxes, judges as a click does. The cases every exercise
+// shares are tst_exercises.
 
 #include "frame/checkbox.h"
 #include "frame/panel.h"
 #include "frame/radiogroup.h"
 #include "tests/support/book.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +21,7 @@ constexpr int page = 28;
 // Fragments 2, 3 and 5 are the invalid ones.
 const QList<int> invalid{2, 3, 5};
 
-enum class Then { Nothing, PanelSurface, Fragment };
+enum class Then { Nothing, PanelSurface, PanelSpace, PanelEnter, Fragment };
 
 TPanel *panel()
 {
@@ -39,6 +42,15 @@ void clickFragment()
     TLabel *fragment = book::control<TLabel>(page, "Label13");
     QCOMPARE(fragment->parentWidget(), panel());
     QTest::mouseClick(fragment, Qt::LeftButton, {}, fragment->rect().center());
+}
+
+// The panel asked from the keyboard: reached by Tab from the last box, as a student does.
+void panelKey(Qt::Key key)
+{
+    book::box(page, 3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(book::box(page, 3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel());
+    QTest::keyClick(panel(), key);
 }
 
 void press(TCheckBox *box, bool withSpace)
@@ -64,6 +76,7 @@ private slots:
     void invalidFragments_data();
     void invalidFragments();
     void verdictFollowsTheBoxesAtEachPanelClick();
+    void aClickOnThePanelMovesNoFocus();
 };
 
 void TestChapter7::init()
@@ -85,6 +98,12 @@ void TestChapter7::invalidFragments_data()
     QTest::addColumn<Then>("then");
     QTest::addColumn<QString>("verdict"); // empty: no verdict written
     QTest::newRow("2, 3 and 5 with Space") << invalid << true << Then::PanelSurface << book::right;
+    QTest::newRow("2, 3 and 5, all by keys, Space on the panel")
+        << invalid << true << Then::PanelSpace << book::right;
+    QTest::newRow("2, 3 and 5, Enter on the panel")
+        << invalid << false << Then::PanelEnter << book::right;
+    QTest::newRow("only 2 and 3, Space on the panel")
+        << QList<int>{2, 3} << true << Then::PanelSpace << book::wrong;
     QTest::newRow("2, 3 and 5, the panel not clicked")
         << invalid << false << Then::Nothing << QString();
     QTest::newRow("2, 3 and 5, then a click on a fragment")
@@ -101,6 +120,10 @@ void TestChapter7::invalidFragments()
         press(book::box(page, i), withSpace);
     if (then == Then::PanelSurface)
         clickFreeSurface();
+    else if (then == Then::PanelSpace)
+        panelKey(Qt::Key_Space);
+    else if (then == Then::PanelEnter)
+        panelKey(Qt::Key_Return);
     else if (then == Then::Fragment)
         clickFragment();
     QCOMPARE(book::labelText(page, "Label6"), verdict);
@@ -121,6 +144,16 @@ void TestChapter7::verdictFollowsTheBoxesAtEachPanelClick()
     book::tick(book::box(page, 5));
     clickFreeSurface();
     QCOMPARE(book::labelText(page, "Label6"), book::right);
+}
+
+// The mouse works as before: the panel judges, and the focus stays where it was.
+void TestChapter7::aClickOnThePanelMovesNoFocus()
+{
+    TCheckBox *first = book::box(page, 1);
+    first->setFocus(Qt::TabFocusReason);
+    clickFreeSurface();
+    QCOMPARE(book::labelText(page, "Label6"), book::wrong);
+    QCOMPARE(QApplication::focusWidget(), first);
 }
 
 QTEST_MAIN(TestChapter7)

@@ -128,7 +128,7 @@ QList<Exercise> build()
                {f(u"Edit3"_s, {u"7"_s}, b, {u"5"_s}), f(u"Edit4"_s, {u"9"_s}, b, {u"27"_s}),
                 f(u"Edit5"_s, {u"2"_s}, b, {u"-2"_s, u"8"_s}),
                 f(u"Edit6"_s, {u"116"_s}, b, {u"290"_s, u"116 "_s})},
-               u"Label16"_s, {752, 296}),
+               u"Label16"_s, {752, 280}),
         choice(23, u"6.4"_s, 2, 2, u"  or"_s, 3, u"Label17"_s, {752, 504}),
         // Page 28: a box counts while it is ticked, so a box clicked twice counts as never
         // clicked.
@@ -265,9 +265,11 @@ QStringList tabOrder(int page)
         return buttons + QStringList{u"RadioGroup1"_s} + names(u"Edit"_s, 2, 6) +
                QStringList{u"RadioGroup2"_s};
     case 28:
-        // Inside the panel after CheckBox1, then back to the first row; the panel takes none.
+        // Inside the panel after CheckBox1, then back to the first row; then the panel
+        // itself, which a keyboard asks for the verdict.
         return buttons + QStringList{u"RadioGroup1"_s, u"CheckBox1"_s} +
-               names(u"CheckBox"_s, 4, 6) + names(u"CheckBox"_s, 2, 3);
+               names(u"CheckBox"_s, 4, 6) + names(u"CheckBox"_s, 2, 3) +
+               QStringList{u"Panel1"_s};
     case 36:
         return QStringList{u"RadioGroup1"_s} + buttons + names(rg, 2, 3);
     case 37:
