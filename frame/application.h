@@ -18,9 +18,10 @@ public:
     // Reads no argument, variable or setting of its own.
     void Initialize();
 
+    // Every window after the first is made with the main window as its parent.
     template <class T> void CreateForm(T *&reference)
     {
-        reference = new T();
+        reference = new T(m_main);
         adopt(reference);
     }
 
@@ -37,10 +38,15 @@ public:
 
 private:
     void adopt(TForm *form);
+    // Moves the windows that pile with the main window down, all alike, just as far as it
+    // takes for no frame of theirs to cover a window declared above them (the window
+    // manager's title bars may be taller than the layout leaves room for).
+    void clearFramesAbove();
 
     std::unique_ptr<QApplication> m_app;
     QList<TForm *> m_forms;
     TForm *m_main = nullptr;
+    int m_shift = 0;
 };
 
 extern TApplication Application;

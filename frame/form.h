@@ -20,6 +20,11 @@ public:
     void Hide();
     // Becomes the window whose closing ends the program.
     void makeMainWindow();
+    bool isMainWindow() const { return m_main; }
+    // The client area on the screen as the window's content declares it.
+    QRect declaredGeometry() const { return m_declared; }
+    // Where the client area stands on the screen, and stands again each time it is shown.
+    void place(const QRect &clientArea);
 
     // The window's tab order, by component name: Tab and Shift+Tab follow it round, and
     // the first activation focuses its first control. (Declared in the window's content;
@@ -49,6 +54,8 @@ private:
 
     QStringList m_tabStopNames;
     QList<QWidget *> m_tabStops;
+    QRect m_declared;
+    QRect m_place;
     bool m_main = false;
     bool m_activatedBefore = false;
 };

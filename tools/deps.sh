@@ -1,8 +1,10 @@
 # Sourced by ./run and ./test: installs the Debian packages the build (and the tests) need
 # when any is missing.
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                libturbojpeg0-dev libfontconfig-dev fonts-liberation fonts-liberation2 python3-fonttools)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon fpc
+                libturbojpeg0-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-liberation2 python3-fonttools)
+test_packages=(xvfb openbox xdotool x11-utils imagemagick
+               # the desktop tests: two more window managers, a task bar, a program to switch to
+               mutter xfwm4 tint2 xterm clang-14 libclang-rt-14-dev strace dbus-daemon fpc
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
                # the install and package checks
