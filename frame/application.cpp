@@ -57,6 +57,8 @@ void TApplication::adopt(TForm *form)
     if (!m_main) {
         m_main = form;
         form->makeMainWindow();
+    } else {
+        form->belongTo(m_main);
     }
 }
 

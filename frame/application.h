@@ -18,10 +18,9 @@ public:
     // Reads no argument, variable or setting of its own.
     void Initialize();
 
-    // Every window after the first is made with the main window as its parent.
     template <class T> void CreateForm(T *&reference)
     {
-        reference = new T(m_main);
+        reference = new T();
         adopt(reference);
     }
 

@@ -9,7 +9,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPointer>
+#include <QWindow>
 
 namespace {
 constexpr Qt::WindowFlags kBorder =
@@ -78,11 +78,16 @@ void TForm::makeMainWindow()
 {
     m_main = true;
     // A normal top-level window: it owns the program's one entry in the task bar, and the
-    // other windows, tool windows made with it as their parent, are transient for it, so
-    // that the window manager brings them back with it (Alt+Tab, a click in the task bar).
+    // other windows, tool windows that belong to it (transient for it), come back with it
+    // when the window manager brings it back (Alt+Tab, a click in the task bar).
     const QRect g = geometry();
     setWindowFlags(Qt::Window | kBorder);
     setGeometry(g);
+}
+
+void TForm::belongTo(TForm *mainWindow)
+{
+    m_owner = mainWindow;
 }
 
 void TForm::Show()
@@ -115,6 +120,12 @@ bool TForm::event(QEvent *event)
                                              : Qt::WA_X11NetWmWindowTypeUtility;
         setAttribute(type, false);
         setAttribute(type, true);
+        // Transient for the main window. (Not its child widget: each window keeps its own
+        // widgets to itself.)
+        if (m_owner) {
+            m_owner->winId();
+            windowHandle()->setTransientParent(m_owner->windowHandle());
+        }
         // The main window alone stands for the book in task bars and pagers.
         desktop::skipTaskBar(this);
     }

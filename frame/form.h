@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ public:
     // Becomes the window whose closing ends the program.
     void makeMainWindow();
     bool isMainWindow() const { return m_main; }
+    // Tells the window system that this window belongs to the main window: the window
+    // manager keeps it above that window and brings it back with it.
+    void belongTo(TForm *mainWindow);
     // The client area on the screen as the window's content declares it.
     QRect declaredGeometry() const { return m_declared; }
     // Where the client area stands on the screen, and stands again each time it is shown.
@@ -56,6 +60,7 @@ private:
     QList<QWidget *> m_tabStops;
     QRect m_declared;
     QRect m_place;
+    QPointer<TForm> m_owner;
     bool m_main = false;
     bool m_activatedBefore = false;
 };
