@@ -4,14 +4,21 @@
 #include "frame/form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace navigation {
 
 // Back and Forward retrace one chain per chapter; the first page of a chapter has no Back,
 // and only the last page's Forward crosses into the next chapter.
 // clang-format off
-const std::array<Page, 64> pages{{
+constexpr std::array<Page, pagelist::count> pages{{
     {1, 0, NoButton, NoButton},
     {2, 1, ShowsNothing, 3},
     {3, 1, 2, 4},
@@ -79,6 +86,14 @@ const std::array<Page, 64> pages{{
 }};
 // clang-format on
 
+// A missing row would be a page 0 with no buttons: every window has its row, in order.
+static_assert([] {
+    for (int i = 0; i < pagelist::count; ++i)
+        if (pages[i].number != i + 1)
+            return false;
+    return true;
+}());
+
 const std::array<MenuEntry, 12> menu{{
     {"MenuItem2", 2}, // Структура программы
     {"MenuItem3", 4}, // Типы данных
@@ -95,8 +110,6 @@ const std::array<MenuEntry, 12> menu{{
 }};
 
 namespace {
-
-constexpr int menuStrip = 25;
 
 // The table and the declared pages must agree: a button the table names is on its page,
 // and a page shows no button the table leaves out.
@@ -118,7 +131,59 @@ void bind(TForm *page, const char *name, int target)
     });
 }
 
+const Page &row(int number)
+{
+    return pages[static_cast<std::size_t>(number - 1)];
+}
+
+// F10 on any window opens the strip's contents list, as a menu bar's own window does; left
+// without a choice, the window that asked is active again.
+void openContents(TForm *asker)
+{
+    TForm *strip = Application.Form(pagelist::menuStrip);
+    auto *bar = strip->findChild<QMenuBar *>();
+    auto *contents = bar ? bar->findChild<QMenu *>() : nullptr;
+    if (!contents)
+        return;
+    strip->Show();
+    bar->setActiveAction(contents->menuAction());
+    // As the menu bar's own keys open it: on its first entry.
+    if (!contents->actions().isEmpty())
+        contents->setActiveAction(contents->actions().constFirst());
+    QObject::connect(
+        contents, &QMenu::aboutToHide, asker,
+        [strip, asker = QPointer<TForm>(asker)] {
+            QMetaObject::invokeMethod(
+                strip,
+                [strip, asker] {
+                    if (asker && asker != strip && QApplication::activeWindow() == strip)
+                        asker->Show();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+}
+
 } // namespace
+
+QString place(int number)
+{
+    const int chapter = row(number).chapter;
+    if (chapter == 0)
+        return {};
+    // The chapter's first page is the one no Forward button of the chapter leads to.
+    int first = 0;
+    for (const Page &p : pages)
+        if (p.chapter == chapter && std::none_of(pages.begin(), pages.end(), [&p](const Page &q) {
+                return q.forward == p.number && q.chapter == p.chapter;
+            }))
+            first = p.number;
+    int at = 0, count = 0;
+    for (int n = first; n > 0 && row(n).chapter == chapter; n = row(n).forward)
+        if (++count, n == number)
+            at = count;
+    return QStringLiteral("Глава %1, страница %2 из %3").arg(chapter).arg(at).arg(count);
+}
 
 void wire()
 {
@@ -126,8 +191,21 @@ void wire()
         TForm *page = Application.Form(p.number);
         bind(page, "Button1", p.back);
         bind(page, "Button2", p.forward);
+        QList<TForm *> leadsTo;
+        for (const int target : {p.forward, p.back})
+            if (target > 0)
+                leadsTo.append(Application.Form(target));
+        page->setLeadsTo(leadsTo);
+        // A screen reader names the window with its caption when it comes up: where the
+        // student is goes with it.
+        if (const QString where = place(p.number); !where.isEmpty())
+            page->setAccessibleName(page->windowTitle() + QStringLiteral(". ") + where);
+        auto *contentsKey = new QShortcut(QKeySequence(Qt::Key_F10), page);
+        QObject::connect(contentsKey, &QShortcut::activated, page, [page] {
+            openContents(page);
+        });
     }
-    TForm *strip = Application.Form(menuStrip);
+    TForm *strip = Application.Form(pagelist::menuStrip);
     for (const MenuEntry &e : menu) {
         auto *action = strip->findChild<QAction *>(QLatin1String(e.item));
         if (!action)

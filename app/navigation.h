@@ -3,6 +3,10 @@
 // The book's reading order, in one place: for every window its Back and Forward targets and
 // its chapter, and the contents menu's entries. The pages carry no navigation of their own.
 
+#include "pages/pagelist.h"
+
+#include <QString>
+
 #include <array>
 
 namespace navigation {
@@ -25,11 +29,15 @@ struct MenuEntry
     int page;
 };
 
-extern const std::array<Page, 64> pages;     // windows 1 to 64, in order
+extern const std::array<Page, pagelist::count> pages; // windows 1 to count, in order
 extern const std::array<MenuEntry, 12> menu; // the "Содержание" list, top to bottom
 
+// Where a page stands in the book, «Глава 9, страница 8 из 9»: its chapter and its place in
+// the chapter's chain of Forward buttons; empty for a window in no chapter.
+QString place(int number);
+
 // Binds every page's Button1 and Button2 and every menu entry to the table. Called once,
-// after Form1 to Form64 exist.
+// after every window exists.
 void wire();
 
 } // namespace navigation

@@ -1,5 +1,6 @@
 #pragma once
 
-// Creates the 64 windows of the book, Form1 to Form64, strictly in this order (the first,
-// the title page, becomes the main window), then wires the reading order between them.
+// Creates the windows of the book, Form1 to the last, strictly in the order of their numbers
+// (the first, the title page, becomes the main window), then wires the reading order between
+// them. The page list is kept in pages/CMakeLists.txt.
 void CreateForms();

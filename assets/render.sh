@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Renders every picture from assets/src/<id>.svg into the exact file the program embeds.
 # Deterministic: the same sources give the same bytes on every run.
-# Needs librsvg2-bin (rsvg-convert), imagemagick (/usr/bin/convert), libjpeg-turbo-progs (cjpeg).
+# Uses rsvg-convert (librsvg2-bin), /usr/bin/convert (imagemagick) and cjpeg
+# (libjpeg-turbo-progs), and installs them when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../tools/deps.sh"
+ensure_packages "${asset_packages[@]}"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -37,6 +40,30 @@ while read -r id w h fmt; do
   esac
   echo "render: $id"
 done <<< "$catalogue"
+
+# Sharper copies for high-density screens: the same drawing zoomed, with every table rule
+# (class "rule") a whole number of device pixels wide, the nearest to its zoomed width, so
+# that all rules of a table come out alike at any zoom.
+variants=$(sed -n 's/^VARIANT(\([A-Za-z0-9]*\), *\([0-9.]*\), *\([A-Za-z]*\)).*/\1 \2 \3/p' "$here/catalogue.def")
+while read -r name scale fmt; do
+  [ -n "$name" ] || continue
+  id=$(sed -n "s/^PICTURE($name, *\"\([a-z0-9-]*\)\".*/\1/p" "$here/catalogue.def")
+  [ -n "$id" ] || { echo "render: VARIANT of unknown picture $name" >&2; exit 1; }
+  if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " == *" $id "* ]]; then continue; fi
+  out="$here/$id@${scale}x"
+  sed "s|@EMBLEM_RING@|$ring|g" "$here/src/$id.svg" > "$tmp/$id.svg"
+  awk -v s="$scale" 'BEGIN { printf ".rule { stroke-width: %.6fpx }\n", int(s + 0.5) / s }' > "$tmp/rule.css"
+  rsvg-convert -z "$scale" -s "$tmp/rule.css" -b white "$tmp/$id.svg" -o "$tmp/$id.png"
+  /usr/bin/convert "$tmp/$id.png" -alpha remove -alpha off -depth 8 "ppm:$tmp/$id.ppm"
+  case "$fmt" in
+    Jpeg) cjpeg -quality 92 -optimize -outfile "$out.jpg" "$tmp/$id.ppm" ;;
+    # No time stamps, so that the bytes depend on the drawing alone; zlib level 9 with the
+    # "up" filter: smaller than adaptive filtering here and faster to decode.
+    Png)  /usr/bin/convert "$tmp/$id.ppm" -strip -quality 92 "PNG:$out.png" ;;
+    *)    echo "render: $id@${scale}x: unknown format $fmt" >&2; exit 1 ;;
+  esac
+  echo "render: $id@${scale}x"
+done <<< "$variants"
 
 # Program icon: PNGs at six sizes (RGBA, transparent corners) and one .ico holding them all.
 # 16 and 32 px have their own simplified drawings; the rest scale icon.svg.

@@ -1,42 +1,46 @@
 // The yardstick: a bare Qt Widgets program with one empty window of a page's size.
-//   bench-bare            start, paint the window once, report, quit
-//   bench-bare flip N     then hide one window and show another N times, each until painted
-
-#include "bench/probe.h"
+//   bench-bare        shows the window (the probe reports its first paint)
+//   bench-bare flip   two such windows, each with a button that hides its own window and
+//                     shows the other, as a page's Forward button does
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 
-#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void showWindow(QWidget *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget first;
+    first.setObjectName(QStringLiteral("Bare1"));
     first.setGeometry(20, 70, 876, 620);
-    first.show();
-    const double painted = probe::waitPainted(&first);
-    probe::report("painted_ms", painted < 0 ? -1.0 : probe::sinceStart());
-    probe::report("hwm_kb", double(probe::statusKb("VmHWM")));
-    probe::report("rss_kb", double(probe::statusKb("VmRSS")));
-    probe::report("anon_kb", double(probe::statusKb("RssAnon")));
-    probe::report("file_kb", double(probe::statusKb("RssFile")));
-
-    const QStringList args = QApplication::arguments();
-    if (args.value(1) == QLatin1String("flip")) {
-        QWidget second;
-        second.setGeometry(first.geometry());
-        QWidget *shown = &first;
-        QWidget *hidden = &second;
-        const int flips = args.value(2).toInt();
-        for (int i = 0; i < flips; ++i) {
-            shown->hide();
-            hidden->show();
-            hidden->raise();
-            hidden->activateWindow();
-            probe::report("flip_ms", probe::waitPainted(hidden));
-            std::swap(shown, hidden);
+    std::unique_ptr<QWidget> second;
+    if (QApplication::arguments().value(1) == QLatin1String("flip")) {
+        second = std::make_unique<QWidget>();
+        second->setObjectName(QStringLiteral("Bare2"));
+        second->setGeometry(first.geometry());
+        for (auto [from, to] : {std::pair{&first, second.get()}, std::pair{second.get(), &first}}) {
+            auto *button = new QPushButton(QStringLiteral("Далее"), from);
+            button->setObjectName(QStringLiteral("Button2"));
+            button->setGeometry(664, 584, 200, 25);
+            QObject::connect(button, &QPushButton::clicked, from, [from, to] {
+                from->hide();
+                showWindow(to);
+            });
         }
     }
-    std::_Exit(0);
+    showWindow(&first);
+    return QApplication::exec();
 }

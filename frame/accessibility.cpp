@@ -9,6 +9,7 @@
 #include "frame/radiogroup.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QMenu>
@@ -25,6 +26,26 @@ namespace {
 
 // Set on a term or picture that is read as part of the text it is laid over.
 constexpr char kReadInText[] = "zummaritReadInText";
+// Declared on a control in a page's content: the name of the text that describes it, such as
+// the program fragment a choice question asks about.
+constexpr char kDescribedBy[] = "describedBy";
+// The number of the exercise a control or a verdict label belongs to ("Упражнение 6.2").
+constexpr char kExercise[] = "zummaritExercise";
+
+// Where a page's texts stand relative to each other, measured over every exercise page:
+// a prompt starts at its number's left edge or at most 8 px further right (page 16's
+// exercise 5.1 is the 8),
+constexpr int kPromptIndent = 8;
+// and 1 to 5 px below the number's last pixel row, while the exercise's first row of items
+// or code starts 29 px below it or further: 24 takes every prompt and never that row.
+constexpr int kPromptGap = 24;
+// A field named by the text on its row: page 7's item texts end up to 196 px left of their
+// fields, the farthest of any page that declares no label for its fields; 300 takes them
+// all and still keeps a text from across the page (half its width and more) out.
+constexpr int kMaxRowGap = 300;
+// A field named by the text heading its column: on page 14 the program fragment ends 35 px
+// above its field, the most of any page; 40 takes it with a little to spare.
+constexpr int kMaxColumnGap = 40;
 
 // Declaration order of each container's children; Qt's own order is changed by raise().
 QHash<const QWidget *, QList<QPointer<QWidget>>> &readingOrders()
@@ -47,6 +68,91 @@ void recordReadingOrder(QWidget *container)
     QObject::connect(container, &QObject::destroyed, [container] {
         readingOrders().remove(container);
     });
+}
+
+// Tells a screen reader each verdict as it is written. Orca drops name changes of labels,
+// but speaks an object of the notification role each time it is shown; so the window keeps
+// one such object, hidden, and shows it with the verdicts just written.
+class Announcer final : public QWidget
+{
+public:
+    explicit Announcer(QWidget *window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+
+    static Announcer *of(QWidget *window)
+    {
+        // Made on a window's first verdict; it goes with its window.
+        static QHash<const QWidget *, Announcer *> announcers;
+        Announcer *&a = announcers[window];
+        if (!a) {
+            a = new Announcer(window);
+            QObject::connect(window, &QObject::destroyed, [window] {
+                announcers.remove(window);
+            });
+        }
+        return a;
+    }
+
+    void add(TLabel *label)
+    {
+        if (!m_written.contains(label))
+            m_written.append(label);
+        if (m_written.size() == 1)
+            // After the event that wrote it: the focus has moved on by then, and the
+            // verdict is said after the control the student arrived at.
+            QMetaObject::invokeMethod(this, &Announcer::announce, Qt::QueuedConnection);
+    }
+
+private:
+    void announce()
+    {
+        // Several verdicts at once (one handler judging every group of a page): those that
+        // changed and the one of the control being answered; none changed, all of them.
+        QString answered;
+        for (const QWidget *w = QApplication::focusWidget(); w && answered.isEmpty();
+             w = w->parentWidget())
+            answered = w->property(kExercise).toString();
+        QList<const TLabel *> said;
+        for (const QPointer<TLabel> &label : std::as_const(m_written))
+            if (label && (m_written.size() == 1 || m_last.value(label) != label->text() ||
+                          label->property(kExercise).toString() == answered))
+                said.append(label);
+        if (said.isEmpty())
+            for (const QPointer<TLabel> &label : std::as_const(m_written))
+                if (label)
+                    said.append(label);
+        m_written.clear();
+        QStringList parts;
+        for (const TLabel *label : std::as_const(said)) {
+            m_last.insert(label, label->text());
+            const QString exercise = label->property(kExercise).toString();
+            parts.append(exercise.isEmpty() ? label->text() : exercise + u": "_s + label->text());
+        }
+        if (parts.isEmpty())
+            return;
+        setAccessibleName(parts.join(u". "_s));
+        show();
+        hide();
+    }
+
+    QList<QPointer<TLabel>> m_written;
+    QHash<const TLabel *, QString> m_last;
+};
+
+// What a screen reader has no use for: the banner under every page, a verdict label that
+// holds no verdict (yet, or ever), the announcer of verdicts.
+bool isNoise(const QWidget *w)
+{
+    if (auto *image = qobject_cast<const TImage *>(w))
+        return image->asset() == Asset::Banner;
+    if (auto *label = qobject_cast<const TLabel *>(w))
+        return label->textStyle() == TextStyle::Feedback && label->text().isEmpty();
+    return dynamic_cast<const Announcer *>(w) != nullptr;
 }
 
 // A window or a panel whose children a screen reader meets in declaration order.
@@ -95,7 +201,7 @@ private:
     {
         QList<QWidget *> live;
         auto accept = [&live](QWidget *w) {
-            if (w && !w->isWindow() && !qobject_cast<QMenu *>(w) &&
+            if (w && !w->isWindow() && !qobject_cast<QMenu *>(w) && !isNoise(w) &&
                 !w->property(kReadInText).toBool() && !live.contains(w))
                 live.append(w);
         };
@@ -138,6 +244,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new AccessiblePicture(image);
     if (qobject_cast<TRadioGroup *>(w))
         return new QAccessibleWidget(w, QAccessible::Grouping);
+    if (dynamic_cast<Announcer *>(w))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     // Any window of ours, even if asked for before its content was declared: Qt keeps the
     // first interface it made for an object.
     if (qobject_cast<TPanel *>(w) || qobject_cast<TForm *>(w))
@@ -175,6 +283,23 @@ public:
         return QRect(w->mapTo(m_window, QPoint(0, 0)), w->size());
     }
 
+    const Text *named(const QString &name) const
+    {
+        for (const Text &t : m_texts)
+            if (t.label->objectName() == name)
+                return &t;
+        return nullptr;
+    }
+
+    // The text the page declares a label of this control (Qt's buddy).
+    const Text *buddyOf(const QWidget *control) const
+    {
+        for (const Text &t : m_texts)
+            if (t.label->buddy() == control)
+                return &t;
+        return nullptr;
+    }
+
     // The number label of the exercise a control at r belongs to: the nearest one above it.
     const Text *exercise(const QRect &r) const
     {
@@ -192,8 +317,8 @@ public:
         const Text *best = nullptr;
         for (const Text &t : m_texts)
             if (t.rect.top() > number.rect.top() &&
-                std::abs(t.rect.left() - number.rect.left()) <= 8 &&
-                t.rect.top() - number.rect.bottom() <= 24 &&
+                std::abs(t.rect.left() - number.rect.left()) <= kPromptIndent &&
+                t.rect.top() - number.rect.bottom() <= kPromptGap &&
                 (!best || t.rect.top() < best->rect.top()))
                 best = &t;
         return best;
@@ -228,9 +353,6 @@ public:
     }
 
 private:
-    static constexpr int kMaxRowGap = 300;
-    static constexpr int kMaxColumnGap = 40;
-
     QWidget *m_window;
     QList<Text> m_texts;
 };
@@ -244,21 +366,42 @@ QString joined(const Text *number, const Text *prompt)
 
 void nameControl(const Page &page, QWidget *control)
 {
-    if (!control->accessibleName().isEmpty())
-        return;
     const QRect r = page.rectOf(control);
     const Text *number = page.exercise(r);
+    if (number)
+        control->setProperty(kExercise, number->words);
     const Text *prompt = number ? page.prompt(*number) : nullptr;
     const QString exercise = joined(number, prompt);
-    const Text *item = qobject_cast<TRadioGroup *>(control) || qobject_cast<TPanel *>(control)
-                           ? nullptr
-                           : page.item(r, number);
-    if (item && item != prompt) {
-        control->setAccessibleName(item->words);
-        control->setAccessibleDescription(exercise);
-    } else {
-        control->setAccessibleName(exercise.isEmpty() && item ? item->words : exercise);
+    // What the page declares comes first: a name of the control's own, or the text whose
+    // buddy it is. Only where it declares neither is the text beside it taken.
+    QString own = control->accessibleName();
+    if (own.isEmpty())
+        if (const Text *buddy = page.buddyOf(control))
+            own = buddy->words;
+    if (own.isEmpty() && !qobject_cast<TRadioGroup *>(control) && !qobject_cast<TPanel *>(control))
+        if (const Text *item = page.item(r, number); item && (item != prompt || exercise.isEmpty()))
+            own = item->words;
+    if (own.isEmpty()) {
+        control->setAccessibleName(exercise);
+        return;
     }
+    control->setAccessibleName(own);
+    if (control->accessibleDescription().isEmpty())
+        control->setAccessibleDescription(exercise);
+}
+
+// A control whose page declares the text that describes it gets that text as description.
+void describeControl(const Page &page, QWidget *control)
+{
+    const QByteArray by = control->property(kDescribedBy).toByteArray();
+    if (by.isEmpty())
+        return;
+    const Text *text = page.named(QString::fromLatin1(by));
+    if (!text)
+        qFatal("%s: %s is described by %s, which is no text of its page",
+               qPrintable(control->window()->objectName()), qPrintable(control->objectName()),
+               by.constData());
+    control->setAccessibleDescription(text->words);
 }
 
 // A bold term or a formula is its own label or picture, laid over a run of blanks that the
@@ -332,17 +475,26 @@ void nameControls(QWidget *window)
     readOverlaysInText(window);
     const Page page(window);
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (qobject_cast<TEdit *>(w) || qobject_cast<TCheckBox *>(w) || qobject_cast<TPanel *>(w))
+        if (qobject_cast<TEdit *>(w) || qobject_cast<TCheckBox *>(w))
             nameControl(page, w);
-        else if (auto *group = qobject_cast<TRadioGroup *>(w)) {
+        else if (auto *panel = qobject_cast<TPanel *>(w)) {
+            // Reached by Tab, it says what a key does there.
+            panel->setAccessibleDescription(u"Нажмите пробел или Enter, чтобы проверить ответ"_s);
+            nameControl(page, panel);
+        } else if (auto *group = qobject_cast<TRadioGroup *>(w)) {
+            describeControl(page, group);
             nameControl(page, group);
-            for (QRadioButton *item : group->findChildren<QRadioButton *>())
+            for (QRadioButton *item : group->findChildren<QRadioButton *>()) {
                 item->setAccessibleName(item->text().simplified());
+                item->setProperty(kExercise, group->property(kExercise));
+            }
         } else if (auto *label = qobject_cast<TLabel *>(w);
                    label && label->textStyle() == TextStyle::Feedback) {
             // The verdict alone says nothing of what it judges.
-            if (const Text *number = page.exercise(page.rectOf(label)))
+            if (const Text *number = page.exercise(page.rectOf(label))) {
                 label->setAccessibleDescription(number->words);
+                label->setProperty(kExercise, number->words);
+            }
         }
     }
 }
@@ -378,6 +530,12 @@ void describe(QWidget *window)
     // Texts are measured only when their page is first shown, and a screen reader meets a
     // window only once it is shown: name its controls then.
     window->installEventFilter(new FirstShow(window));
+}
+
+void verdictShown(TLabel *label)
+{
+    if (QWidget *window = label->window(); window != label)
+        Announcer::of(window)->add(label);
 }
 
 } // namespace accessibility

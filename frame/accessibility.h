@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class TLabel;
 
 namespace accessibility {
 
@@ -11,5 +12,9 @@ namespace accessibility {
 // the page's reading order. Call once the content is built, before controls are raised; the
 // names follow when the window is first shown, its texts measured.
 void describe(QWidget *window);
+
+// A verdict was written into a feedback label: a screen reader says it, with its exercise,
+// once the event that wrote it is over; also when it is the verdict shown already.
+void verdictShown(TLabel *label);
 
 } // namespace accessibility

@@ -1,11 +1,20 @@
 #include "frame/application.h"
 
 #include "frame/desktop.h"
+#include "frame/image.h"
+#include "frame/style.h"
 #include "frame/textstyle.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QPixmap>
+#include <QResource>
+
+#include <cmath>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -18,6 +27,20 @@ namespace {
 int fakeArgc = 1;
 char fakeName[] = "zummarit";
 char *fakeArgv[] = {fakeName, nullptr};
+
+// Without a display Qt aborts with advice to reinstall the program; say what is missing.
+void exitWithoutDisplay()
+{
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("no display: run it in a desktop session, or set QT_QPA_PLATFORM=offscreen "
+                   "to render without one\n",
+                   stderr);
+        std::exit(1);
+    }
+#endif
+}
 } // namespace
 
 TApplication::TApplication() = default;
@@ -33,16 +56,27 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     if (!QCoreApplication::instance()) {
+        exitWithoutDisplay();
         desktop::choosePlatform();
         m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
     }
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     textstyle::registerFonts();
+    // Once per application object, which owns it.
+    if (!dynamic_cast<FrameStyle *>(QApplication::style()))
+        QApplication::setStyle(new FrameStyle);
     QIcon icon;
     QDirIterator it(u":/icon"_s, QDir::Files);
-    while (it.hasNext())
-        icon.addFile(it.next());
+    while (it.hasNext()) {
+        // Raw premultiplied pixels, N x N, stored uncompressed: used in place, never decoded.
+        const QResource raw(it.next());
+        const int side = int(std::lround(std::sqrt(double(raw.size()) / 4)));
+        if (raw.compressionAlgorithm() != QResource::NoCompression || side * side * 4 != raw.size())
+            continue;
+        icon.addPixmap(QPixmap::fromImage(QImage(raw.data(), side, side, side * 4,
+                                                 QImage::Format_ARGB32_Premultiplied)));
+    }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"zummarit"_s);
@@ -57,6 +91,12 @@ void TApplication::adopt(TForm *form)
     if (!m_main) {
         m_main = form;
         form->makeMainWindow();
+        // The main window is shown first: its pictures are decoded while the other windows
+        // are built, in the copies for the screen it is shown on.
+        QList<Asset> pictures;
+        for (const TImage *image : form->findChildren<TImage *>())
+            pictures.append(image->asset());
+        decodeAhead(pictures, form->devicePixelRatioF());
     } else {
         form->belongTo(m_main);
     }

@@ -15,7 +15,8 @@ public:
     TApplication();
     ~TApplication();
 
-    // Reads no argument, variable or setting of its own.
+    // Reads no argument, variable or setting of its own; exits with a sentence on stderr when
+    // there is no display to show the windows on.
     void Initialize();
 
     template <class T> void CreateForm(T *&reference)

@@ -2,6 +2,7 @@
 
 #include "frame/accessibility.h"
 #include "frame/desktop.h"
+#include "frame/application.h"
 #include "frame/image.h"
 #include "frame/label.h"
 #include "frame/panel.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QWindow>
+#include <QImage>
 
 namespace {
 constexpr Qt::WindowFlags kBorder =
@@ -26,6 +28,51 @@ TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Tool | kBorder)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+void TForm::setLeadsTo(const QList<TForm *> &windows)
+{
+    m_leadsTo.clear();
+    for (TForm *w : windows)
+        m_leadsTo.append(w);
+}
+
+void TForm::settleBuffers(bool warm)
+{
+    QList<TForm *> windows = Application.Forms();
+    if (!windows.contains(this))
+        windows.append(this);
+    QList<TForm *> kept;
+    for (const TForm *w : std::as_const(windows))
+        if (w->isVisible())
+            for (const QPointer<TForm> &target : w->m_leadsTo)
+                if (target)
+                    kept.append(target);
+    for (TForm *w : std::as_const(windows)) {
+        if (w->isVisible())
+            continue;
+        if (kept.contains(w)) {
+            if (warm)
+                w->keepBuffer();
+        } else if (QBackingStore *store = w->backingStore(); store && store->size() != QSize(1, 1)) {
+            // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
+            // otherwise; Qt sizes it back to the window before the next paint after show.
+            store->resize(QSize(1, 1));
+        }
+    }
+}
+
+void TForm::keepBuffer()
+{
+    if (!testAttribute(Qt::WA_WState_Created))
+        create();
+    QBackingStore *store = backingStore();
+    if (!store || store->size() == size())
+        return;
+    store->resize(size());
+    // Touched now, so that the flip's paint does not fault the pages in.
+    if (auto *image = dynamic_cast<QImage *>(store->paintDevice()))
+        image->fill(Qt::white);
 }
 
 void TForm::setTabStops(const QStringList &names)
@@ -135,10 +182,18 @@ bool TForm::event(QEvent *event)
         return true;
     }
     if (event->type() == QEvent::Hide) {
-        // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
-        // otherwise; Qt sizes it back to the window before the next paint after show.
-        if (QBackingStore *store = backingStore())
-            store->resize(QSize(1, 1));
+        // Once the handler that hid it has shown what it shows (a flip hides first), so that
+        // a window the shown one leads to keeps its buffer.
+        QMetaObject::invokeMethod(
+            this, [this] { settleBuffers(false); }, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::Show)
+        m_settleAfterPaint = true;
+    if (event->type() == QEvent::Paint && m_settleAfterPaint) {
+        // The buffers this window leads to are made once its own paint is on the screen.
+        m_settleAfterPaint = false;
+        QMetaObject::invokeMethod(
+            this, [this] { settleBuffers(true); }, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QWidget::event(event);

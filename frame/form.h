@@ -34,6 +34,10 @@ public:
     // the first activation focuses its first control. (Declared in the window's content;
     // Qt 6.4's own setTabOrder cannot move a widget in front of one created before it.)
     void setTabStops(const QStringList &names);
+
+    // The windows this one's buttons lead to: while it is shown their drawing buffers are kept,
+    // made ahead if need be, so that a flip to them paints into memory already in place.
+    void setLeadsTo(const QList<TForm *> &windows);
     QStringList tabStops() const { return m_tabStopNames; }
 
 signals:
@@ -50,6 +54,10 @@ protected:
 
 private:
     static void raiseWindowedControls(QWidget *container);
+    // Gives back the drawing buffers of hidden windows that no shown window leads to and,
+    // when warm is set, makes those of the hidden windows shown ones lead to.
+    void settleBuffers(bool warm);
+    void keepBuffer();
     void focusFirstControl();
     QWidget *focusTarget(QWidget *stop) const;
     int stopIndexOf(const QWidget *focused) const;
@@ -61,6 +69,8 @@ private:
     QRect m_declared;
     QRect m_place;
     QPointer<TForm> m_owner;
+    QList<QPointer<TForm>> m_leadsTo;
+    bool m_settleAfterPaint = false;
     bool m_main = false;
     bool m_activatedBefore = false;
 };

@@ -37,12 +37,16 @@ QPoint TImage::pictureOrigin() const
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    const QImage image = picture(m_asset);
+    QPainter painter(this);
+    // Device pixels per pixel of the page where this paint lands: the screen's, or that of
+    // the image a page is rendered into.
+    const qreal ratio = painter.deviceTransform().m11();
+    const QImage image = picture(m_asset, ratio);
     if (image.isNull())
         return;
-    QPainter painter(this);
-    // Between whole scale factors, nearest pixels would double some rows and drop others.
-    const qreal scale = devicePixelRatioF();
+    // A copy made for this ratio lies pixel on device pixel, and at whole factors nearest
+    // pixels keep every row; in between they would double some rows and drop others.
+    const qreal scale = ratio / image.devicePixelRatio();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
     painter.drawImage(pictureOrigin(), image);
 }

@@ -1,15 +1,24 @@
 #include "frame/label.h"
 
+#include "frame/accessibility.h"
+#include "frame/form.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QLayout>
+#include <QPainter>
+#include <QStyle>
 #include <QPointer>
 #include <QRawFont>
 #include <QTextLayout>
 
 #include <array>
 #include <cmath>
+
+namespace {
+QFont styleFont(TextStyle style);
+}
 
 // QLabel::setText is not virtual, but it always tells the parent's layout that the label's
 // contents changed (through updateGeometry). An empty layout of our own on the parent turns
@@ -54,6 +63,12 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
+    // Most of the book's texts are in the prose font: the first label on a page gives it to
+    // its window, early, so that the labels after it inherit it instead of each setting it. (A
+    // window without texts, the menu strip, keeps the toolkit's font for its bar.)
+    QWidget *page = window();
+    if (page != this && qobject_cast<TForm *>(page) && !page->testAttribute(Qt::WA_SetFont))
+        page->setFont(::styleFont(TextStyle::Prose));
     watchParent();
     restyle();
 }
@@ -73,6 +88,8 @@ void TLabel::setText(const QString &text)
 {
     QLabel::setText(text);
     fit();
+    if (m_style == TextStyle::Feedback && !text.isEmpty())
+        accessibility::verdictShown(this);
 }
 
 void TLabel::setGeometry(const QRect &rect)
@@ -146,12 +163,21 @@ QPalette colourPalette(const QColor &text)
 
 } // namespace
 
+QFont TLabel::styleFont() const
+{
+    return ::styleFont(m_style);
+}
+
 void TLabel::restyle()
 {
     const int applied = int(m_style) * 2 + int(m_navy);
     if (applied != m_applied) {
         m_applied = applied;
-        setFont(styleFont(m_style));
+        // A label whose window (or panel) has its font already sets none of its own: most of
+        // the book's texts are in the prose font, which every page window has.
+        const QFont own = styleFont();
+        if (testAttribute(Qt::WA_SetFont) || font() != own)
+            setFont(own);
         // A black text on a white page inherits both colours already; a palette of its own
         // would only cost its resolving.
         const QColor text = textstyle::colour(m_style, m_navy);
@@ -198,6 +224,39 @@ void TLabel::resizeEvent(QResizeEvent *event)
     fit();
 }
 
+int TLabel::pitch() const
+{
+    return m_linePitch > 0 ? m_linePitch : textstyle::linePitch(m_style);
+}
+
+void TLabel::setLinePitch(int pitch)
+{
+    m_linePitch = pitch;
+    m_measured = false;
+    fit();
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    const int step = pitch();
+    const QString t = text();
+    if (step <= 0 || !t.contains(u'\n')) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Line by line, each drawn as QLabel draws a text of one line, so that a label's first
+    // line stands where it would alone.
+    QPainter painter(this);
+    const int lineHeight = fontMetrics().height();
+    int top = 0;
+    for (const QStringView line : QStringView(t).split(u'\n')) {
+        style()->drawItemText(&painter, QRect(0, top, width(), lineHeight), int(alignment()),
+                              palette(), isEnabled(), line.toString(), foregroundRole());
+        top += step;
+    }
+}
+
 void TLabel::fit()
 {
     if (!m_autoSize) {
@@ -216,7 +275,7 @@ void TLabel::fit()
          t == m_measuredText);
     if (!same) {
         m_measuredText = t;
-        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(t, font());
+        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(t, font(), pitch());
         m_measured = true;
     }
     if (size() != m_measuredBox)
@@ -266,7 +325,7 @@ int inkRight(const QTextLine &line)
 
 } // namespace
 
-QSize TLabel::textBox(const QString &text, const QFont &font)
+QSize TLabel::textBox(const QString &text, const QFont &font, int pitch)
 {
     // One layout of all lines, as QLabel's own (unwrapped), read for the height, the advance
     // and most lines' ink together, so that a text is shaped once; the few lines that
@@ -285,7 +344,7 @@ QSize TLabel::textBox(const QString &text, const QFont &font)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(0x01000000);
         // Lines sit on whole pixels.
-        height = std::ceil(height + leading);
+        height = pitch > 0 ? line.lineNumber() * pitch : std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.height();
         natural = std::max(natural, line.naturalTextWidth());

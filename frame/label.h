@@ -16,6 +16,7 @@ class TLabel final : public QLabel
     Q_PROPERTY(bool navy READ navy WRITE setNavy)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(bool opaque READ opaque WRITE setOpaque)
+    Q_PROPERTY(int linePitch READ linePitch WRITE setLinePitch)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
@@ -33,17 +34,28 @@ public:
     void setAutoSize(bool autoSize);
     bool opaque() const { return m_opaque; }
     void setOpaque(bool opaque);
+    // The step from one line's top to the next: 0 for the text style's own, or the step a
+    // listing's declared comments are placed at.
+    int linePitch() const { return m_linePitch; }
+    void setLinePitch(int pitch);
+
+    // The font the label's style asks for.
+    QFont styleFont() const;
 
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     friend class LabelSizer;
     // The box a text needs in a font: as high as QLabel's own layout of its lines, as wide
     // as the widest line's advance or ink (an italic's overhang), so that no glyph is cut.
-    static QSize textBox(const QString &text, const QFont &font);
+    // pitch > 0 sets the lines that far apart instead of at the font's own spacing.
+    static QSize textBox(const QString &text, const QFont &font, int pitch);
+    // The step between this label's lines, 0 for the font's own.
+    int pitch() const;
     void watchParent();
     void restyle();
     void fit();
@@ -53,6 +65,7 @@ private:
     bool m_autoSize = true;
     QSize m_declaredSize{1, 1};
     bool m_opaque = false;
+    int m_linePitch = 0;
     int m_applied = -1; // the style and colour whose font and palette are set
     // The text last measured, and its box: each text is measured once.
     QString m_measuredText;

@@ -1,11 +1,23 @@
 #include "frame/panel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 TPanel::TPanel(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
+    // A raised edge lights its top and left in the light colour, which on a white page
+    // would not show: a mid grey there and a darker one below and right keep all four
+    // edges visible and the panel raised.
+    QPalette p = palette();
+    p.setColor(QPalette::Light, QColor(160, 160, 160));
+    p.setColor(QPalette::Dark, QColor(105, 105, 105));
+    setPalette(p);
+    // Only pages that list it in their tab order reach it; a click never focuses it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)
@@ -25,4 +37,44 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
     QFrame::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+void TPanel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void TPanel::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The focus shows as a push button's does, just inside the frame.
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

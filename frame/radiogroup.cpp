@@ -2,39 +2,39 @@
 
 #include "frame/textstyle.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 namespace {
 
-// The platform's own radio buttons, with the text close to its indicator as in a classic
-// radio group, so that the items' texts fit the groups' declared widths.
-class ItemStyle final : public QProxyStyle
-{
-public:
-    ItemStyle() : QProxyStyle(QApplication::style()->name()) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override
-    {
-        if (metric == PM_RadioButtonLabelSpacing)
-            return 3;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
 constexpr int kItemInset = 3; // from the group's frame to an item's indicator
+constexpr int kItemRoom = 8;  // kept free between an item's text and the frame
+// An item too long for its group is set tighter, as a typesetter tightens a line, by at
+// most this much between two letters.
+constexpr qreal kMostTightening = 0.6;
+
+// How much tighter (px between letters, <= 0) text must be set to end room px before
+// right, when set from left in font.
+qreal tightening(const QString &text, const QFont &font, int left, int right)
+{
+    const int ink = QFontMetrics(font).boundingRect(text).right() + 1;
+    const int over = left + ink + kItemRoom - right;
+    if (over <= 0 || text.size() < 2)
+        return 0;
+    return -std::min(kMostTightening, qreal(over) / (text.size() - 1));
+}
 
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent)
-    : QFrame(parent), m_itemStyle(std::make_unique<ItemStyle>()), m_group(new QButtonGroup(this))
+    : QFrame(parent), m_group(new QButtonGroup(this))
 {
     setFrameStyle(QFrame::NoFrame);
     setFont(textstyle::font(TextStyle::Choice));
+    m_lineHeight = fontMetrics().height();
     setFocusPolicy(Qt::NoFocus);
     m_group->setExclusive(true);
     // idToggled(id, true) arrives once per real change of the choice, never on a re-click.
@@ -59,7 +59,6 @@ void TRadioGroup::setItems(const QStringList &items)
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items.at(i), this);
         button->setObjectName(QStringLiteral("Item%1").arg(i));
-        button->setStyle(m_itemStyle.get());
         button->setFont(textstyle::font(TextStyle::Choice));
         button->installEventFilter(this);
         m_group->addButton(button, i);
@@ -117,8 +116,35 @@ bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
 
 int TRadioGroup::frameTop() const
 {
-    // A group box draws its frame half a caption line down, caption or not.
-    return fontMetrics().height() / 2;
+    // A group box draws its frame half a caption line down, caption or not; a few pixels
+    // more keep it clear of the descenders of a prompt set right above the group, where it
+    // would read as an underline.
+    return m_lineHeight / 2 + 4;
+}
+
+int TRadioGroup::itemHeight() const
+{
+    // As the style sizes a radio button of one line: the indicator, or a line of text with its
+    // margins, whichever is higher. A line is as high whatever its text in a font without
+    // fallbacks, so it is asked once per font, of one glyph, not of every group's texts.
+    static QList<std::pair<QFont, int>> heights;
+    const QRadioButton *first = m_buttons.first();
+    const QFont font = first->font();
+    for (const auto &[seen, height] : std::as_const(heights))
+        if (seen == font)
+            return height;
+    QStyleOptionButton option;
+    option.initFrom(first);
+    option.text = first->text();
+    const int line = first->style()
+                         ->itemTextRect(QFontMetrics(font), QRect(), Qt::TextShowMnemonic, false,
+                                        QStringLiteral("X"))
+                         .height();
+    const int height =
+        first->style()->sizeFromContents(QStyle::CT_RadioButton, &option, QSize(0, line), first)
+            .height();
+    heights.append({font, height});
+    return height;
 }
 
 void TRadioGroup::paintEvent(QPaintEvent *)
@@ -132,10 +158,50 @@ void TRadioGroup::paintEvent(QPaintEvent *)
     painter.drawRect(box.translated(1, 1));
 }
 
+void TRadioGroup::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_lineHeight = fontMetrics().height();
+        layoutItems();
+    }
+}
+
 void TRadioGroup::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     layoutItems();
+}
+
+void TRadioGroup::fitItems()
+{
+    // One setting for the whole group, so that its items look alike: as tight as its
+    // longest item needs.
+    QFont font = textstyle::font(TextStyle::Choice);
+    const auto needed = [&] {
+        qreal most = 0;
+        for (QRadioButton *item : std::as_const(m_buttons)) {
+            QStyleOptionButton option;
+            option.initFrom(item);
+            option.text = item->text();
+            const int left =
+                item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).left();
+            // The frame's line, in the item's coordinates.
+            const int frame = width() - 3 - item->x();
+            most = std::min(most, tightening(item->text(), font, left, frame));
+        }
+        return most;
+    };
+    const qreal tighter = needed();
+    if (tighter < 0) {
+        // The first try shows how much the measure moved; a second settles it.
+        font.setLetterSpacing(QFont::AbsoluteSpacing, tighter);
+        font.setLetterSpacing(QFont::AbsoluteSpacing,
+                              std::max(-kMostTightening, tighter + needed()));
+    }
+    for (QRadioButton *item : std::as_const(m_buttons))
+        if (item->font() != font)
+            item->setFont(font);
 }
 
 void TRadioGroup::layoutItems()
@@ -146,11 +212,12 @@ void TRadioGroup::layoutItems()
         return;
     const QRect inner = rect().adjusted(kItemInset, frameTop() + 2, -2, -2);
     // Items are one line each in one font: they are all as high as the first.
-    const int h = m_buttons.first()->sizeHint().height();
+    const int h = itemHeight();
     for (int i = 0; i < n; ++i) {
         const int top = inner.top() + inner.height() * i / n;
         const int bottom = inner.top() + inner.height() * (i + 1) / n;
         QRadioButton *b = m_buttons.at(i);
         b->setGeometry(inner.left(), top + (bottom - top - h) / 2, inner.width(), h);
     }
+    fitItems();
 }

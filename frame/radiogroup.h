@@ -3,11 +3,9 @@
 #include <QFrame>
 #include <QList>
 #include <QStringList>
-#include <memory>
 
 class QButtonGroup;
 class QRadioButton;
-class QStyle;
 
 // A choice group without a caption, framed as a group box: one tab stop (the chosen item, or the
 // first while none is chosen), arrow keys that move the choice, itemIndex() -1 while nothing is
@@ -33,15 +31,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int frameTop() const;
+    int itemHeight() const;
     void layoutItems();
+    void fitItems();
     void updateTabStop();
 
-    // The items' style, owned here; it must outlive the items, which go first.
-    std::unique_ptr<QStyle> m_itemStyle;
     QStringList m_items;
     QList<QRadioButton *> m_buttons;
     QButtonGroup *m_group;
+    int m_lineHeight = 0; // of the group's own font
 };

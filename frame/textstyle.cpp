@@ -84,6 +84,21 @@ QFont font(TextStyle style)
     return make(serifFamily, 16, false, false);
 }
 
+int linePitch(TextStyle style)
+{
+    // Listings in the bold code faces stand beside comments and fields placed line by line
+    // at the step of a classic text layout, which adds no rounding to the faces' heights:
+    // 19 px for 17 px, 18 px for 16 px (their own would be 20 and 19).
+    switch (style) {
+    case TextStyle::Number:
+        return 19;
+    case TextStyle::Code:
+        return 18;
+    default:
+        return 0;
+    }
+}
+
 QColor colour(TextStyle style, bool isNavy)
 {
     switch (style) {

@@ -34,6 +34,9 @@ inline constexpr char16_t narrowFamily[] = u"Zummarit Sans Narrow"; // Arial Nar
 
 QFont font(TextStyle style);
 QColor colour(TextStyle style, bool navy);
+// From one line's top to the next in a text of several lines; 0 where the font's own
+// line spacing holds.
+int linePitch(TextStyle style);
 
 // Registers the embedded faces and makes the default font one of them, so that the
 // layout is the same on every machine. Call once, after the QApplication exists.

@@ -2,6 +2,7 @@
 #include "ui_unit25.h"
 
 #include "frame/application.h"
+#include "frame/textstyle.h"
 
 #include <QMenuBar>
 
@@ -10,13 +11,12 @@ TForm25 *Form25 = nullptr;
 TForm25::TForm25(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm25>())
 {
     ui->setupUi(this);
-    // The strip is as high as its menu bar needs, so the whole bar shows. Its client area
-    // has the pages' left edge and width; placed at top 30, under a title bar as high as
-    // the pages' its frame starts at 10 and ends above theirs.
-    const int height = ui->MainMenu1->sizeHint().height();
-    resize(width(), height);
-    ui->MainMenu1->setGeometry(0, 0, width(), height);
-    declared({20, 30});
+    // The bar fills the strip's declared client area, in the pages' own face.
+    ui->MainMenu1->setFont(textstyle::font(TextStyle::Prose));
+    ui->MainMenu1->setGeometry(rect());
+    // Placed at top 29, under a title bar as high as the pages', the strip's frame starts
+    // at 9 and ends, with its bottom border, where theirs begins.
+    declared({20, 29});
 }
 
 TForm25::~TForm25() = default;

@@ -1,9 +1,10 @@
 // Renders windows of the book to PNG files, for looking at pages and for the README:
-//   grab-pages OUTDIR [N ...]     (all 64 windows when no numbers are given)
+//   grab-pages OUTDIR [N ...]     (every window when no numbers are given)
 // Runs on any Qt platform; with QT_QPA_PLATFORM=offscreen it needs no display.
 
 #include "app/registry.h"
 #include "frame/application.h"
+#include "pages/pagelist.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
     for (const QString &a : args.mid(1))
         pages.append(a.toInt());
     if (pages.isEmpty())
-        for (int n = 1; n <= 64; ++n)
+        for (int n = 1; n <= pagelist::count; ++n)
             pages.append(n);
     for (int n : pages) {
         if (n < 1 || n > Application.Forms().size())

@@ -1,5 +1,5 @@
 """What a screen reader gets from the book over AT-SPI: the names of the controls on pages 3
-and 7, the reading order, a verdict announced when it changes, a picture's description.
+and 7, the reading order, each verdict shown as a notification, a picture's description.
 
 Run by atspi.sh inside a session bus and a display of its own:
     screen_reader.py PATH-TO-zummarit PATH-TO-catalogue.def
@@ -15,24 +15,15 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
+from checks import Checks  # noqa: E402
+
 app_path, catalogue_path = sys.argv[1], sys.argv[2]
-failures = []
-checks = 0
-
-
-def check(ok, what):
-    global checks
-    checks += 1
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
-    return ok
+check = Checks("screen reader")
 
 
 def fatal(what):
-    print("FAIL:", what, file=sys.stderr)
-    print(f"screen reader: {checks} passed, {len(failures) + 1} failed")
-    sys.exit(1)
+    check(False, what)
+    sys.exit(check.summary())
 
 
 # As a screen reader does when it starts: tell the toolkits that one is listening.
@@ -43,17 +34,19 @@ Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
 
 import pyatspi  # noqa: E402  (after the bus knows a reader is there)
 
-events = []
+notifications = []
 
 
-def on_name_changed(event):
+def on_shown(event):
+    # Orca speaks an object of the notification role each time it is shown.
     try:
-        events.append((event.source.description, event.source.name))
+        if event.detail1 and event.source.getRoleName() == "notification":
+            notifications.append(event.source.name)
     except Exception:  # the source may be gone already
         pass
 
 
-pyatspi.Registry.registerEventListener(on_name_changed, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_shown, "object:state-changed:showing")
 
 
 def wait_for(condition, what, seconds=60):
@@ -132,7 +125,9 @@ def page_showing(label):
 
 
 def verdict_announced(exercise, verdict):
-    wait_for(lambda: (exercise, verdict) in events, f"«{verdict}» announced for {exercise}")
+    message = f"{exercise}: {verdict}"
+    wait_for(lambda: message in notifications, f"«{message}» shown as a notification")
+    notifications.remove(message)
     return True
 
 
@@ -167,7 +162,8 @@ def nameless(window):
 
 # Page 3: chapter 1, then forward to its exercises.
 open_chapter("Структура программы")
-page2 = wait_for(lambda: window_with(lambda w: w.name == "Структура программы"), "page 2")
+page2 = wait_for(lambda: window_with(
+    lambda w: w.name == "Структура программы. Глава 1, страница 1 из 2"), "page 2")
 forward(page2, "Перейти к упражнениям")
 page3 = page_showing("Упражнение 1.1")
 print(f"frame: «{page3.name}»")
@@ -218,7 +214,7 @@ check(verdict_announced("Упражнение 1.1", "верно"), "page 3: a ch
 # Chapter 2: the picture of page 4, then the exercises of page 7.
 open_chapter("Типы данных")
 page4 = wait_for(lambda: window_with(
-    lambda w: w.name == "Типы данных" and len(controls(w, "image")) > 1), "page 4")
+    lambda w: w.name == "Типы данных. Глава 2, страница 1 из 4" and controls(w, "image")), "page 4")
 catalogue = open(catalogue_path, encoding="utf-8").read()
 described = re.search(r'^PICTURE\(TableIntegerTypes,.*"([^"]+)"\)$', catalogue, re.M).group(1)
 pictures = controls(page4, "image")
@@ -229,7 +225,7 @@ page5 = wait_for(lambda: window_with(
     lambda w: any(n.name == "Перейти к упражнениям" for n in controls(w, "push button"))), "page 5")
 # A bold term laid over the blanks its paragraph leaves is read in its place, once.
 texts = [n.name for n in controls(page5, "label")]
-check(any(t.startswith("Символьный тип данных включает любые символы") for t in texts),
+check(any(t.startswith("Символьный тип данных включает все 256 символов") for t in texts),
       "page 5: the run-in term is read as the start of its paragraph")
 check("Символьный тип данных" not in texts, "page 5: the run-in term is not read again alone")
 forward(page5, "Перейти к упражнениям")
@@ -266,5 +262,4 @@ except subprocess.TimeoutExpired:
     book.kill()
     check(False, "the book still runs after «Выход»")
 
-print(f"screen reader: {checks - len(failures)} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+sys.exit(check.summary())

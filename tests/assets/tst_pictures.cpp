@@ -3,9 +3,12 @@
 #include "assets/pictures.h"
 #include "frame/form.h"
 #include "frame/image.h"
+#include "tests/support/pixels.h"
 
 #include <QApplication>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +50,24 @@ class Pictures final : public QObject
     Q_OBJECT
 
 private slots:
+    // Pictures decoded on the worker while the book is built: picture() hands out that decode,
+    // waiting for it if need be, with the pixels a decode of its own gives. (First, while no
+    // other case has drawn a picture.)
+    void decodedAheadIsThePictureShown()
+    {
+        const QList<Asset> ahead{Asset::FlowchartLinear, Asset::TableRealTypes};
+        for (const Asset asset : ahead)
+            QVERIFY(!pictureDecoded(asset));
+        decodeAhead(ahead);
+        for (const Asset asset : ahead) {
+            const QImage shown = picture(asset);
+            QVERIFY(pictureDecoded(asset));
+            QVERIFY(!shown.isNull());
+            QCOMPARE(shown, decodePicture(asset));
+            QCOMPARE(picture(asset).constBits(), shown.constBits());
+        }
+    }
+
     void everyPictureDecodes_data()
     {
         QTest::addColumn<int>("asset");
@@ -76,6 +97,74 @@ private slots:
         const QImage &image = picture(info->asset);
         QCOMPARE(image.size(), QSize(info->width, info->height));
         QVERIFY(!image.hasAlphaChannel());
+    }
+
+    void everyCopyIsThePictureSharper_data()
+    {
+        QTest::addColumn<int>("asset");
+        QTest::addColumn<qreal>("scale");
+        for (const PictureVariant &variant : pictureVariants())
+            QTest::newRow(qPrintable(QString::fromLatin1(pictureInfo(variant.asset)->id) + u"@"_s +
+                                     QString::fromLatin1(variant.scaleText) + u"x"_s))
+                << int(variant.asset) << variant.scale;
+    }
+
+    // A copy for a high-density screen: built in, the picture's size times its scale (a part
+    // pixel rounded up), and the same drawing in the same place: brought down to 1x it is
+    // the 1x picture but for the blur of scaling, which at a part scale puts every edge
+    // between pixels (a pixel off, the tables, charts and formulas differ by 7 to 33).
+    void everyCopyIsThePictureSharper()
+    {
+        QFETCH(int, asset);
+        QFETCH(qreal, scale);
+        const PictureInfo *info = pictureInfo(Asset(asset));
+        const QByteArrayView bytes = pictureBytes(info->asset, scale);
+        QVERIFY2(!bytes.isEmpty(), "not built into the program");
+        QVERIFY(bytes.startsWith("\x89PNG") || jpegFrame(bytes).marker == 0xC0);
+        const QImage copy = decodePicture(info->asset, scale);
+        QCOMPARE(copy.size(),
+                 QSize(int(std::ceil(info->width * scale)), int(std::ceil(info->height * scale))));
+        QVERIFY(!copy.hasAlphaChannel());
+        const QImage at1x = decodePicture(info->asset);
+        const QImage down =
+            copy.copy(QRect(QPoint(0, 0), at1x.size() * scale))
+                .scaled(at1x.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        const double mean = meanDifference(at1x, down);
+        const double bound = scale == std::floor(scale) ? 4 : 16;
+        QVERIFY2(mean < bound,
+                 qPrintable(u"differs from the 1x picture by %1 on average"_s.arg(mean)));
+    }
+
+    // Which copy a screen gets: 1x up to ratio 1, else the copy made for it, else the next
+    // sharper one, else the sharpest.
+    void copyForTheScreen_data()
+    {
+        QTest::addColumn<int>("asset");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("scale");
+        const int table = int(Asset::TableIntegerTypes), formula = int(Asset::FormulaHeron);
+        QTest::newRow("table at 0.75") << table << 0.75 << 1.0;
+        QTest::newRow("table at 1") << table << 1.0 << 1.0;
+        QTest::newRow("table at 1.1") << table << 1.1 << 1.25;
+        QTest::newRow("table at 1.25") << table << 1.25 << 1.25;
+        QTest::newRow("table at 1.4") << table << 1.4 << 1.5;
+        QTest::newRow("table at 1.5") << table << 1.5 << 1.5;
+        QTest::newRow("table at 1.75") << table << 1.75 << 2.0;
+        QTest::newRow("table at 3") << table << 3.0 << 2.0;
+        QTest::newRow("formula at 1") << formula << 1.0 << 1.0;
+        QTest::newRow("formula at 1.25") << formula << 1.25 << 2.0;
+        QTest::newRow("formula at 1.5") << formula << 1.5 << 2.0;
+        QTest::newRow("formula at 2") << formula << 2.0 << 2.0;
+        QTest::newRow("formula at 2.5") << formula << 2.5 << 2.0;
+    }
+
+    void copyForTheScreen()
+    {
+        QFETCH(int, asset);
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, scale);
+        QCOMPARE(pictureScale(Asset(asset), ratio), scale);
     }
 
     void brokenJpegGivesNoPicture()

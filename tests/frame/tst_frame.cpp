@@ -92,16 +92,21 @@ void clickItem(TRadioGroup *g, int i)
 
 // The box a label needs, measured the plain way: QLabel's own layout of the lines, and each
 // line's advance and ink on its own.
-QSize plainTextBox(const QString &text, const QFont &font)
+// As QPainter lays the text out; with pitch > 0, its lines that far apart instead.
+QSize plainTextBox(const QString &text, const QFont &font, int pitch = 0)
 {
     const QFontMetrics fm(font);
-    const QSize laid =
-        fm.boundingRect(QRect(0, 0, 100000, 100000), int(Qt::AlignLeft | Qt::AlignTop), text)
+    const auto laid = [&](const QString &t) {
+        return fm.boundingRect(QRect(0, 0, 100000, 100000), int(Qt::AlignLeft | Qt::AlignTop), t)
             .size();
-    int width = laid.width();
-    for (const QString &line : text.split(u'\n'))
+    };
+    const QStringList lines = text.split(u'\n');
+    int width = laid(text).width();
+    for (const QString &line : lines)
         width = std::max({width, fm.horizontalAdvance(line), fm.boundingRect(line).right() + 1});
-    return {std::max(width, 1), std::max(laid.height(), 1)};
+    const int height = pitch > 0 ? int(lines.size() - 1) * pitch + laid(lines.last()).height()
+                                 : laid(text).height();
+    return {std::max(width, 1), std::max(height, 1)};
 }
 
 } // namespace
@@ -219,6 +224,8 @@ private slots:
             << int(TextStyle::Prose) << u"оператор writeln('Сумма равна ', s); выведет"_s;
         QTest::newRow("listing with an empty line")
             << int(TextStyle::Code) << u"begin\n   read(a);\n\n   writeln(a*a);\nend."_s;
+        QTest::newRow("listing in the 17 px face")
+            << int(TextStyle::Number) << u"var\n  a, b: integer;\nbegin\nend."_s;
         QTest::newRow("one character") << int(TextStyle::Number) << u"f"_s;
         QTest::newRow("larger serif") << int(TextStyle::Fragment17) << u"a:=b+c; {сумма}"_s;
     }
@@ -231,7 +238,8 @@ private slots:
         label.setGeometry(QRect(10, 20, 1, 1));
         label.setTextStyle(TextStyle(style));
         label.setText(text);
-        QCOMPARE(label.size(), plainTextBox(text, label.font()));
+        QCOMPARE(label.size(),
+                 plainTextBox(text, label.font(), textstyle::linePitch(TextStyle(style))));
         QCOMPARE(label.pos(), QPoint(10, 20));
     }
 
@@ -302,6 +310,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(pictureDecoded(asset));
+        // At ratio 1, the 1x picture alone.
+        QVERIFY(pictureDecoded(asset, 1));
+        QVERIFY(!pictureDecoded(asset, 2));
         QCOMPARE(picture(asset).size(), QSize(254, 185));
     }
 
@@ -428,6 +439,41 @@ private slots:
         QCOMPARE(page.focusWidget(), item(page.group, 2)); // the chosen item
         QTest::keyClick(page.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(page.focusWidget(), page.second);
+    }
+
+    // The items' height comes from the font's metrics and the indicator: it is what Qt's own
+    // size hint of an item says.
+    void choiceItemsAsHighAsTheirSizeHint()
+    {
+        Sample page;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(item(page.group, i)->height(), item(page.group, i)->sizeHint().height());
+    }
+
+    // Labels inherit the window's prose font or set their own: each shows its style's font,
+    // in a panel too, whether its window was declared or shown without.
+    void labelsShowTheirStylesFont()
+    {
+        for (const bool declare : {true, false}) {
+            Bare window;
+            window.resize(300, 200);
+            auto *panel = new TPanel(&window);
+            panel->setGeometry(0, 100, 300, 100);
+            QList<TLabel *> labels;
+            for (const TextStyle style :
+                 {TextStyle::Code, TextStyle::Prose, TextStyle::Item, TextStyle::Feedback}) {
+                auto *label = new TLabel(labels.size() == 3 ? static_cast<QWidget *>(panel) : &window);
+                label->setTextStyle(style);
+                label->setText(u"begin"_s);
+                labels.append(label);
+            }
+            if (declare)
+                window.declared();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (const TLabel *label : std::as_const(labels))
+                QCOMPARE(label->font(), textstyle::font(label->textStyle()));
+        }
     }
 
     void panelClicksOnlyOnItsOwnSurface()

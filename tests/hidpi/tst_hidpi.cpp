@@ -1,11 +1,13 @@
 // Pages on a high-density screen, as QT_SCALE_FACTOR (1.25, 1.5, 2; one process each) makes
 // them: the render is compared with the same page rendered at 1x in the same process and
 // scaled. Every text and control keeps its place and its extent, no text is cut that is not
-// cut at 1x, and pictures are scaled once, from their own pixels.
+// cut at 1x; pictures are drawn from the copy rendered for the screen's density, and every
+// rule of a table comes out alike.
 
 #include "tests/support/book.h"
 
 #include "frame/image.h"
+#include "tests/support/pixels.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -69,16 +71,43 @@ QRect unclippedInk(const TLabel *label, qreal f)
     return inkBox(canvas, canvas.rect());
 }
 
-double meanDifference(const QImage &a, const QImage &b)
+// The box of the book that shows asset first, in page order.
+TImage *firstBoxOf(Asset asset, int *page)
+{
+    for (int n = 1; n <= pagelist::count; ++n)
+        for (TImage *box : book::form(n)->findChildren<TImage *>())
+            if (box->asset() == asset) {
+                *page = n;
+                return box;
+            }
+    return nullptr;
+}
+
+bool whole(qreal v)
+{
+    return std::abs(v - std::round(v)) < 1e-9;
+}
+
+// How dark a line of device pixels is across [from, to): 0 white, 255 black.
+double darkness(const QImage &image, Qt::Orientation along, int at, int from, int to)
 {
     double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
+    for (int i = from; i < to; ++i)
+        sum += 255 - qGray(along == Qt::Horizontal ? image.pixel(i, at) : image.pixel(at, i));
+    return sum / (to - from);
+}
+
+// The rules of a table in its 1x pixels: rows (or columns) dark across nine tenths of area.
+QList<int> rulesOf(const QImage &table, const QRect &area, Qt::Orientation along)
+{
+    QList<int> rules;
+    const bool rows = along == Qt::Horizontal;
+    for (int at = rows ? area.top() : area.left(); at <= (rows ? area.bottom() : area.right());
+         ++at)
+        if (darkness(table, along, at, rows ? area.left() : area.top(),
+                     rows ? area.right() + 1 : area.bottom() + 1) > 0.9 * 255)
+            rules.append(at);
+    return rules;
 }
 
 } // namespace
@@ -110,6 +139,21 @@ private slots:
     }
     void init() { book::start(); }
     void cleanup() { book::stop(); }
+
+    // A screen of high density decodes the copy it draws, not the 1x picture. First of the
+    // cases: what is decoded stays decoded for the run.
+    void decodesOnlyItsCopy()
+    {
+        const Asset asset = Asset::FlowchartBranch; // shown on page 18 alone
+        QVERIFY2(!pictureDecoded(asset), "decoded before this case");
+        book::open(18);
+        book::form(18)->grab();
+        QVERIFY(pictureDecoded(asset, pictureScale(asset, factor)));
+        QVERIFY(!pictureDecoded(asset, 1));
+        // The title page's pictures, decoded ahead at start-up, too.
+        QTRY_VERIFY(pictureDecoded(Asset::Emblem, pictureScale(Asset::Emblem, factor)));
+        QVERIFY(!pictureDecoded(Asset::Emblem, 1));
+    }
 
     void pages_data()
     {
@@ -185,40 +229,123 @@ private slots:
 
     void pictures_data()
     {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("box");
-        QTest::newRow("page 5: the table of real types") << 5 << u"Image1"_s;
-        QTest::newRow("page 9: the table of standard functions") << 9 << u"Image2"_s;
+        QTest::addColumn<int>("asset");
+        for (const PictureInfo &info : pictureCatalogue())
+            QTest::newRow(info.id) << int(info.asset);
     }
 
-    // Drawn from the picture's own pixels, scaled once: at a whole factor each pixel becomes
-    // a square of pixels, exactly; between whole factors the result is one smooth scaling,
-    // without the uneven lines of dropped and doubled rows.
+    // Each picture as its first box paints it: at a density it has a copy for, that copy's
+    // pixels on device pixels, exactly; else its sharpest fitting copy scaled once, closer to
+    // that than to the 1x picture scaled.
     void pictures()
+    {
+        QFETCH(int, asset);
+        const PictureInfo *info = pictureInfo(Asset(asset));
+        int page = 0;
+        TImage *box = firstBoxOf(info->asset, &page);
+        QVERIFY2(box, "no page shows it");
+        const QImage painted = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = pictureScale(info->asset, factor);
+        QVERIFY2(scale > 1, "no sharper copy for a high-density screen");
+        const QImage copy = decodePicture(info->asset, scale);
+        const QSizeF size = QSizeF(info->width, info->height);
+        QCOMPARE(copy.size(), QSize(int(std::ceil(size.width() * scale)),
+                                    int(std::ceil(size.height() * scale))));
+
+        // The part of the picture the box shows, in device pixels, a little in from its edges.
+        const QPoint origin = box->pictureOrigin();
+        const QRect inPicture =
+            QRect(-origin, box->size()).intersected(QRect(QPoint(0, 0), size.toSize()));
+        const QPointF at = QPointF(origin + inPicture.topLeft()) * factor;
+        const int margin = 2;
+        const QRect device = QRect(at.toPoint(), (QSizeF(inPicture.size()) * factor).toSize())
+                                 .adjusted(margin, margin, -margin, -margin);
+        QImage drawn = painted.copy(device);
+        drawn.setDevicePixelRatio(1);
+        const QRect inCopy =
+            device.translated((QPointF(inPicture.topLeft()) * factor).toPoint() - at.toPoint());
+        if (scale == factor) {
+            QVERIFY2(whole(at.x()) && whole(at.y()), "the copy does not start on a device pixel");
+            QCOMPARE(drawn, copy.copy(inCopy));
+            return;
+        }
+        const auto scaledOnce = [&](const QImage &from) {
+            return from
+                .scaled((size * factor).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(inCopy);
+        };
+        // Scaled by the painter, not as QImage scales, hence some difference even so.
+        const double fromCopy = meanDifference(drawn, scaledOnce(copy));
+        const double from1x = meanDifference(drawn, scaledOnce(decodePicture(info->asset)));
+        QVERIFY2(fromCopy < 12 && fromCopy < from1x,
+                 qPrintable(u"differs by %1 on average from its %2x copy scaled, by %3 from "
+                            u"the 1x picture scaled"_s.arg(fromCopy)
+                                .arg(scale)
+                                .arg(from1x)));
+    }
+
+    void tableRules_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("page 4: integer types") << 4 << u"Image2"_s;
+        QTest::newRow("page 5: real types") << 5 << u"Image1"_s;
+        QTest::newRow("page 8: arithmetic operations") << 8 << u"Image2"_s;
+        QTest::newRow("page 9: standard functions") << 9 << u"Image2"_s;
+    }
+
+    // Every rule of a table, inner or outer, across or down, is the same number of solid
+    // device pixels thick, with no grey line beside it.
+    void tableRules()
     {
         QFETCH(int, page);
         QFETCH(QString, box);
-        render(page);
+        book::open(page);
         const auto *image = book::control<TImage>(page, box);
-        const QImage source = picture(image->asset());
-        QVERIFY(!source.isNull());
-        // Only the part the box shows, away from its cut edges.
-        const QSize shown = source.size().boundedTo(image->size()) - QSize(2, 2);
-        const QRect device = scaled(QRect(placeOf(image).topLeft(), shown), factor);
-        QImage drawn = atScale.copy(device);
-        drawn.setDevicePixelRatio(1);
-        const bool whole = factor == std::floor(factor);
-        const QImage once = source
-                                .scaled(source.size() * factor, Qt::IgnoreAspectRatio,
-                                        whole ? Qt::FastTransformation : Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_RGB32)
-                                .copy(QRect(QPoint(0, 0), device.size()));
-        if (whole)
-            QCOMPARE(drawn, once);
-        else
-            QVERIFY2(meanDifference(drawn, once) < 7,
-                     qPrintable(u"differs by %1 on average from one smooth scaling"_s.arg(
-                         meanDifference(drawn, once))));
+        const QImage table = decodePicture(image->asset());
+        const QImage shown =
+            book::form(page)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area = table.rect().intersected(image->rect());
+        const QList<int> across = rulesOf(table, area, Qt::Horizontal);
+        const QList<int> down = rulesOf(table, area, Qt::Vertical);
+        QVERIFY2(across.size() > 2 && down.size() > 2, "no ruled table in this box");
+        const QPoint place = placeOf(image).topLeft();
+        // In device pixels of the page: where the table's first and last rules lie.
+        const auto device = [&](int logical) {
+            return int(std::floor(logical * factor));
+        };
+        const int left = device(place.x() + down.first()),
+                  right = device(place.x() + down.last() + 1);
+        const int top = device(place.y() + across.first()),
+                  bottom = device(place.y() + across.last() + 1);
+        int thickness = -1;
+        for (const Qt::Orientation along : {Qt::Horizontal, Qt::Vertical}) {
+            const bool rows = along == Qt::Horizontal;
+            for (int rule : rows ? across : down) {
+                const int at = (rows ? place.y() : place.x()) + rule;
+                QString profile;
+                int solid = 0, grey = 0;
+                for (int d = device(at) - 1; d < int(std::ceil((at + 1) * factor)) + 1; ++d) {
+                    const double dark = rows ? darkness(shown, along, d, left, right)
+                                             : darkness(shown, along, d, top, bottom);
+                    profile += u" %1"_s.arg(int(dark));
+                    solid += dark >= 230;
+                    grey += dark > 25 && dark < 230;
+                }
+                const QString what = u"%1 rule at %2 of page %3 (darkness of its device lines:%4)"_s
+                                         .arg(rows ? u"the across"_s : u"the down"_s)
+                                         .arg(rule)
+                                         .arg(page)
+                                         .arg(profile);
+                QVERIFY2(grey == 0 && solid > 0, qPrintable(what + u": not solid"_s));
+                if (thickness < 0)
+                    thickness = solid;
+                QVERIFY2(
+                    solid == thickness,
+                    qPrintable(what + u": %1 px, the first rule %2"_s.arg(solid).arg(thickness)));
+            }
+        }
     }
 };
 

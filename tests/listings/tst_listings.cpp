@@ -1,12 +1,14 @@
-// Every complete program the book shows, compiled with Free Pascal and, where its page says
-// what it prints for an input, run with that input. The programs are named in the
-// chapterNN.list files beside this test, as the labels of a page that hold them:
+// Every complete program the book shows, compiled with Free Pascal and run with an input for
+// which what it prints is known, so that a lost line or a changed operator fails. The
+// programs are named in the chapterNN.list files beside this test, as the labels of a page
+// that hold them:
 //
 //   # comment
 //   program PAGE LABEL [LABEL ...]   the texts of these labels, joined line by line
 //   input TEXT                       a line fed to the program's standard input (repeatable)
 //   output TEXT                      an expected line of its output (repeatable; compared
-//                                    with trailing blanks trimmed)
+//                                    with trailing blanks trimmed); a bare "output": it
+//                                    prints nothing. Every program has at least one.
 
 #include "tests/support/book.h"
 
@@ -77,6 +79,9 @@ QList<Listing> readList(const QString &path)
             listings.append({where, 0, {}, {}, {}, u"unknown line: "_s + line});
         }
     }
+    for (Listing &l : listings)
+        if (l.error.isEmpty() && l.output.isEmpty())
+            l.error = u"says nothing of what the program prints: give an input and its output"_s;
     return listings;
 }
 
@@ -169,7 +174,7 @@ void TestListings::compilesAndPrints()
     QFETCH(QString, error);
     if (!error.isEmpty())
         QFAIL(qPrintable(error));
-    QVERIFY2(page >= 1 && page <= 64, qPrintable(u"no page %1"_s.arg(page)));
+    QVERIFY2(page >= 1 && page <= pagelist::count, qPrintable(u"no page %1"_s.arg(page)));
 
     QStringList source;
     QList<qsizetype> firstLines; // where each label's text begins in the source
@@ -203,9 +208,6 @@ void TestListings::compilesAndPrints()
         QFAIL(qPrintable(u"page %1, %2 does not compile:\n%3\n--- the program:\n%4"_s.arg(page).arg(
             label, log, source.join(u'\n'))));
     }
-    if (input.isEmpty() && output.isEmpty())
-        return; // its page says nothing of what it prints
-
     QProcess run;
     run.setWorkingDirectory(dir.path());
     run.start(dir.filePath(u"listing"_s), {});
@@ -223,8 +225,7 @@ void TestListings::compilesAndPrints()
              qPrintable(u"page %1: the program ended with code %2:\n%3%4"_s.arg(page)
                             .arg(run.exitCode())
                             .arg(printed, QString::fromUtf8(run.readAllStandardError()))));
-    if (!output.isEmpty())
-        QCOMPARE(trimmedLines(printed), trimmedLines(output.join(u'\n')));
+    QCOMPARE(trimmedLines(printed), trimmedLines(output.join(u'\n')));
 }
 
 QTEST_MAIN(TestListings)

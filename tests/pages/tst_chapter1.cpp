@@ -1,4 +1,5 @@
-// Chapter 1, program structure: the exercises of page 3, driven with real keys and clicks.
+// Page 3, program structure: how its number checks read the fields, and a field left by the
+// click on Forward. The cases every exercise shares are tst_exercises.
 
 #include "frame/edit.h"
 #include "frame/radiogroup.h"
@@ -34,8 +35,6 @@ void press(TEdit *edit, QChar key)
         QTest::keyClicks(edit, QString(key));
 }
 
-const QStringList tabStops{u"Edit1"_s, u"Edit2"_s,       u"Edit3"_s, u"Edit4"_s,   u"Edit5"_s,
-                           u"Edit6"_s, u"RadioGroup1"_s, u"Edit7"_s, u"Button1"_s, u"Button2"_s};
 const QStringList rightBlocks{u"4"_s, u"6"_s, u"1"_s, u"3"_s, u"5"_s, u"2"_s};
 
 } // namespace
@@ -48,13 +47,8 @@ private slots:
     void init();
     void cleanup() { book::stop(); }
 
-    void firstControl();
-    void tabOrder();
     void blocksShowNothingUntilAllSixHoldNumbers();
     void letterInEmptyHeaderFieldShowsNothing();
-
-    void choice_data();
-    void choice();
 
     void blockOrder_data();
     void blockOrder();
@@ -71,17 +65,6 @@ void TestChapter1::init()
     book::open(page);
 }
 
-void TestChapter1::firstControl()
-{
-    QCOMPARE(book::focusName(book::focused(page)), tabStops.first());
-}
-
-void TestChapter1::tabOrder()
-{
-    // Once round and back to the first control.
-    QCOMPARE(book::walkTabOrder(page, tabStops.first()), tabStops + QStringList{tabStops.first()});
-}
-
 void TestChapter1::blocksShowNothingUntilAllSixHoldNumbers()
 {
     book::fill(field(1), u"4"_s);
@@ -96,30 +79,6 @@ void TestChapter1::letterInEmptyHeaderFieldShowsNothing()
     QCOMPARE(book::labelText(page, "Label3"), QString());
     QTest::keyClick(field(7), Qt::Key_Backspace);
     QCOMPARE(book::labelText(page, "Label3"), QString());
-}
-
-void TestChapter1::choice_data()
-{
-    // Items clicked in turn, and the verdict after each.
-    QTest::addColumn<QList<int>>("items");
-    QTest::addColumn<QStringList>("verdicts");
-    QTest::newRow("var m, n:real") << QList<int>{1} << QStringList{right};
-    QTest::newRow("colon after var") << QList<int>{0} << QStringList{wrong};
-    QTest::newRow("semicolon between names") << QList<int>{3} << QStringList{wrong};
-    QTest::newRow("names without a comma") << QList<int>{2} << QStringList{wrong};
-    QTest::newRow("right again after a wrong one") << QList<int>{3, 1} << QStringList{wrong, right};
-}
-
-void TestChapter1::choice()
-{
-    QFETCH(QList<int>, items);
-    QFETCH(QStringList, verdicts);
-    QStringList shown;
-    for (int item : items) {
-        book::choose(book::group(page, 1), item);
-        shown << book::labelText(page, "Label15");
-    }
-    QCOMPARE(shown, verdicts);
 }
 
 void TestChapter1::blockOrder_data()

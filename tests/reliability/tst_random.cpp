@@ -84,7 +84,7 @@ public:
         else
             switchWindow();
         QCoreApplication::processEvents();
-        for (int n = 1; n <= 64; ++n)
+        for (int n = 1; n <= pagelist::count; ++n)
             if (Application.Form(n)->isVisible())
                 m_shown.insert(n);
     }
@@ -236,7 +236,7 @@ private:
 
     void useMenu()
     {
-        auto *bar = Application.Form(25)->findChild<QMenuBar *>();
+        auto *bar = Application.Form(pagelist::menuStrip)->findChild<QMenuBar *>();
         if (!bar || !bar->isVisible())
             return;
         QList<QAction *> entries;
@@ -328,7 +328,7 @@ void TestRandomInput::randomEventsOverTheWholeBook()
           "%d menu entries)",
           seed, sent, clock.elapsed() / 1000.0, qint64(monkey.m_shown.size()), monkey.m_typed,
           monkey.m_pasted, monkey.m_menuEntries);
-    QCOMPARE(Application.Forms().size(), 64);
+    QCOMPARE(Application.Forms().size(), pagelist::count);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
 }
 

@@ -66,23 +66,8 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
 }
 
-// What a page shows the student: every field's text, every label's text, every choice and
-// every tick, by component name.
-using Contents = QMap<QString, QString>;
-
-Contents contents(const TForm *page)
-{
-    Contents c;
-    for (const TEdit *e : page->findChildren<TEdit *>())
-        c.insert(e->objectName(), e->text());
-    for (const TLabel *l : page->findChildren<TLabel *>())
-        c.insert(l->objectName(), l->text());
-    for (const TRadioGroup *g : page->findChildren<TRadioGroup *>())
-        c.insert(g->objectName(), QString::number(g->itemIndex()));
-    for (const TCheckBox *b : page->findChildren<TCheckBox *>())
-        c.insert(b->objectName(), QString::number(b->isChecked()));
-    return c;
-}
+using book::Contents;
+using book::contents;
 
 const QStringList answers{u"real"_s, u"integer"_s, u"1"_s, u" 4"_s,   u"5"_s,
                           u"Char"_s, u"x"_s,       u"0"_s, u"a:=b"_s, u"Ответ"_s};
@@ -97,8 +82,9 @@ public:
     // Picks entry i of the contents menu with the mouse.
     void jump(int i)
     {
-        leaving();
-        auto *bar = Application.Form(25)->findChild<QMenuBar *>();
+        // The menu takes no focus from the page: nothing on it changes from here on.
+        record(front());
+        auto *bar = Application.Form(pagelist::menuStrip)->findChild<QMenuBar *>();
         QMenu *menu = nullptr;
         for (QAction *a : bar->actions())
             if ((menu = a->menu()))
@@ -115,7 +101,7 @@ public:
 
     int entries() const
     {
-        for (QAction *a : Application.Form(25)->findChild<QMenuBar *>()->actions())
+        for (QAction *a : Application.Form(pagelist::menuStrip)->findChild<QMenuBar *>()->actions())
             if (a->menu())
                 return int(a->menu()->actions().size());
         return 0;
@@ -128,8 +114,11 @@ public:
         auto *b = page ? page->findChild<QPushButton *>(QString::fromLatin1(button)) : nullptr;
         if (!b || !b->isVisible())
             return false;
-        m_left = page;
-        QTest::mouseClick(b, Qt::LeftButton);
+        // The press moves the focus onto the button, so that a field left for it is checked:
+        // what the page shows then is what it must show when the student comes back.
+        QTest::mousePress(b, Qt::LeftButton);
+        record(page);
+        QTest::mouseRelease(b, Qt::LeftButton);
         // The activation of the page shown arrives as an event.
         QCoreApplication::processEvents();
         arrived();
@@ -168,7 +157,7 @@ public:
     {
         for (int i = 0; i < entries(); ++i) {
             jump(i);
-            for (int guard = 0; guard < 64 && front() && m_shown.size() < 64; ++guard) {
+            for (int guard = 0; guard < pagelist::count && front() && m_shown.size() < pagelist::count; ++guard) {
                 const int before = m_shown.size();
                 if (!flip("Button2") || m_shown.size() == before)
                     break;
@@ -176,29 +165,41 @@ public:
         }
     }
 
-    // The contents of every page the student has left, as they were then.
+    // The contents of every page the student has left, as they were just before.
     QMap<TForm *, Contents> m_leftContents;
-    QSet<int> m_shown{1, 25};
+    // Pages that came back showing something else.
+    QStringList m_changed;
+    QSet<int> m_shown{1, pagelist::menuStrip};
     qint64 m_flips = 0;
 
 private:
-    void leaving() { m_left = front(); }
+    void record(TForm *page)
+    {
+        if (page)
+            m_leftContents.insert(page, contents(page));
+    }
 
     void arrived()
     {
         // The student sees the page: let it paint before anything else happens.
         if (front() && QTest::qWaitForWindowExposed(front()))
             QCoreApplication::processEvents();
-        // The page left is no longer in front: nothing the student does reaches it now.
-        if (m_left)
-            m_leftContents.insert(m_left, contents(m_left));
-        for (int n = 1; n <= 64; ++n)
+        // A page back in front shows what it showed when it was left.
+        if (TForm *page = front(); m_leftContents.contains(page)) {
+            const Contents now = contents(page);
+            const Contents then = m_leftContents.value(page);
+            for (auto it = then.cbegin(); it != then.cend(); ++it)
+                if (now.value(it.key()) != it.value())
+                    m_changed << u"%1 after %2 flips: %3 \"%4\" became \"%5\""_s.arg(
+                        page->objectName(), QString::number(m_flips), it.key(), it.value(),
+                        now.value(it.key()));
+        }
+        for (int n = 1; n <= pagelist::count; ++n)
             if (Application.Form(n)->isVisible())
                 m_shown.insert(n);
     }
 
     QRandomGenerator m_random;
-    TForm *m_left = nullptr;
 };
 
 } // namespace
@@ -223,7 +224,7 @@ void TestSoak::longSessionKeepsEverythingAndLeaksNothing()
     const qint64 flips = reliability::setting("SOAK_FLIPS", 10000);
     Session session(quint32(reliability::setting("SOAK_SEED", 1)));
     session.visitAll();
-    QCOMPARE(session.m_shown.size(), 64);
+    QCOMPARE(session.m_shown.size(), pagelist::count);
 
     const Heap before = settledHeap();
     // A sanitizer's allocator keeps malloc's books empty: there, this run cannot measure.
@@ -247,6 +248,7 @@ void TestSoak::longSessionKeepsEverythingAndLeaksNothing()
             int(it.value().values().count(book::right) + it.value().values().count(book::wrong));
     }
     QVERIFY2(verdicts > 0, "the session wrote no verdict, so it kept none either");
+    QVERIFY2(session.m_changed.isEmpty(), qPrintable(session.m_changed.mid(0, 5).join(u'\n')));
     QCOMPARE_LT(after.uncached - before.uncached, 1 << 20);
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n')));
 }

@@ -2,12 +2,14 @@
 # The textbook writes nothing and goes on no network: the real program, in an X server of its
 # own under a stock openbox, in a desktop session of its own (a fresh home, a runtime
 # directory, a session bus), traced by strace through a whole walk: every chapter opened
-# from the menu, every page paged forward with a text typed into its first control, then
+# from the menu, every page paged forward, every exercise answered wrong and then right on
+# the way (fields typed, choices picked, boxes ticked, as walk-plan prints the steps), then
 # "Выход". Any file created, opened for writing, renamed or deleted, any internet socket, and
 # any local socket other than the X server's and the session bus's fails the run.
-#   usage: writes-nothing.sh PATH-TO-zummarit
+#   usage: writes-nothing.sh PATH-TO-zummarit PATH-TO-walk-plan
 set -euo pipefail
 app=$1
+plan=$("$2") || { echo "FAIL: walk-plan did not run" >&2; exit 1; }
 bound=${WALK_BOUND:-30} # seconds any one step may take
 work=$(mktemp -d)
 pids=()
@@ -105,34 +107,36 @@ page_in_front() {
   [ "$(xdotool getwindowname "$active")" != "Зуммарит" ] && ! menu_open
 }
 
-# Every entry of the contents menu, then Forward through the pages it leads to, until the
-# walk comes back to a page it has seen (the Back of the last page, which has no Forward).
-declare -A seen=()
-entries=12
-for ((entry = 1; entry <= entries; entry++)); do
-  click_strip 45 10
-  wait_for "the contents menu did not open" menu_open
-  keys=(); for ((k = 0; k < entry; k++)); do keys+=(Down); done
-  xdotool key "${keys[@]}" Return
-  wait_for "menu entry $entry showed no page" page_in_front
-  while [ -z "${seen[$active]:-}" ]; do
-    seen[$active]=1
-    page=$active
-    # An answer into the first control, left with Tab; then a click on Forward.
-    xdotool type --delay 20 "1x"
-    xdotool key Tab
-    forward=($(forward_button "$page")) || break
-    click_in "$page" "${forward[@]}"
-    end=$((SECONDS + 3)) next=
-    until [ -n "$next" ] || [ "$SECONDS" -ge "$end" ]; do
-      page_in_front && [ "$active" != "$page" ] && next=$active
-      sleep 0.1
-    done
-    [ -n "$next" ] || break
-    active=$next
-  done
-done
-echo "walked ${#seen[@]} pages"
+# The walk, step by step (walk-plan's lines).
+pages=0 typed=0 batch=
+# Keys and texts go to xdotool in one script per run of them, not one process each.
+press() { [ -z "$batch" ] || printf '%s' "$batch" | xdotool - || fail "xdotool failed"; batch=; }
+while read -r step args; do
+  case $step in key | type) ;; *) press ;; esac
+  case $step in
+    entry)
+      click_strip 45 10
+      wait_for "the contents menu did not open" menu_open
+      keys=(); for ((k = 0; k < args; k++)); do keys+=(Down); done
+      xdotool key "${keys[@]}" Return
+      wait_for "menu entry $args showed no page" page_in_front
+      page=$active ;;
+    page) pages=$((pages + 1)) ;;
+    key) batch+="key --delay 10 $args"$'\n' ;;
+    type) batch+="type --delay 10 $args"$'\n'; typed=$((typed + 1)) ;;
+    click) click_in "$page" $args ;;
+    forward)
+      forward=($(forward_button "$page")) || fail "no Forward button found on the page in front"
+      click_in "$page" "${forward[@]}"
+      left=$page
+      next_page() { page_in_front && [ "$active" != "$left" ]; }
+      wait_for "Forward showed no other page" next_page
+      page=$active ;;
+    *) fail "walk-plan printed an unknown step: $step" ;;
+  esac
+done <<<"$plan"
+press
+echo "walked $pages pages, $typed answers typed"
 
 click_strip 113 10
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }

@@ -3,6 +3,7 @@
 // The order is written here from the book's chapters, independently of the table the
 // program is wired from.
 
+#include "app/navigation.h"
 #include "tests/support/book.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ const QList<QList<int>> chapters{
     {57, 58, 59, 60, 61, 62, 63},
 };
 
+// The bibliography, which only the contents menu shows.
+constexpr int bibliography = 64;
+
 QList<int> readingOrder()
 {
     QList<int> order;
@@ -41,7 +45,7 @@ QList<int> readingOrder()
 // What a student sees after a button's hide-then-show: the title page, the strip, one page.
 QList<int> aloneWith(int page)
 {
-    QList<int> pages{1, 25, page};
+    QList<int> pages{1, pagelist::menuStrip, page};
     std::sort(pages.begin(), pages.end());
     return pages;
 }
@@ -55,7 +59,7 @@ QPushButton *button(int n, const char *name)
 // Opens "Содержание" on the menu strip and clicks the entry, both with the mouse.
 bool clickMenuEntry(const QString &entry)
 {
-    auto *bar = book::form(25)->findChild<QMenuBar *>(u"MainMenu1"_s);
+    auto *bar = book::form(pagelist::menuStrip)->findChild<QMenuBar *>(u"MainMenu1"_s);
     if (!bar || bar->actions().isEmpty())
         return false;
     QAction *contents = bar->actions().first();
@@ -121,23 +125,33 @@ private slots:
         }
         // The book's first page: Back hides it and shows nothing, so the title page is seen.
         QTest::mouseClick(button(2, "Button1"), Qt::LeftButton);
-        QCOMPARE(book::visiblePages(), (QList<int>{1, 25}));
+        QCOMPARE(book::visiblePages(), (QList<int>{1, pagelist::menuStrip}));
     }
 
-    // The windows outside the chains carry no navigation at all.
-    void windowsWithoutButtons_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::newRow("title page") << 1;
-        QTest::newRow("menu strip") << 25;
-        QTest::newRow("bibliography") << 64;
-    }
-
+    // The windows outside the chains (the title page, the menu strip, the bibliography)
+    // carry no navigation at all.
     void windowsWithoutButtons()
     {
-        QFETCH(int, page);
-        QVERIFY(!button(page, "Button1"));
-        QVERIFY(!button(page, "Button2"));
+        const QList<int> order = readingOrder();
+        for (int n = 1; n <= pagelist::count; ++n) {
+            if (order.contains(n))
+                continue;
+            QVERIFY2(!button(n, "Button1"), qPrintable(u"window %1 has a Back"_s.arg(n)));
+            QVERIFY2(!button(n, "Button2"), qPrintable(u"window %1 has a Forward"_s.arg(n)));
+        }
+    }
+
+    // The program's table names each page's chapter: the same chapters as above, 0 for the
+    // windows in none.
+    void everyPageInItsChapter()
+    {
+        for (const navigation::Page &p : navigation::pages) {
+            int chapter = 0;
+            for (int c = 0; c < chapters.size(); ++c)
+                if (chapters.at(c).contains(p.number))
+                    chapter = c + 1;
+            QCOMPARE(p.chapter, chapter);
+        }
     }
 
     void menuShowsItsPageOverTheOneInFront_data()
@@ -157,7 +171,7 @@ private slots:
                                   u"Обработка строк"_s};
         for (int c = 0; c < entries.size(); ++c)
             QTest::newRow(qPrintable(entries.at(c))) << entries.at(c) << chapters.at(c).first();
-        QTest::newRow("Список литературы") << u"Список литературы"_s << 64;
+        QTest::newRow("Список литературы") << u"Список литературы"_s << bibliography;
     }
 
     // An entry only shows its page: the page that was in front stays visible below it.
@@ -169,7 +183,7 @@ private slots:
         book::open(below);
         QVERIFY(clickMenuEntry(entry));
         QVERIFY(book::waitActive(book::form(page)));
-        QList<int> expected{1, 25, below, page};
+        QList<int> expected{1, pagelist::menuStrip, below, page};
         std::sort(expected.begin(), expected.end());
         QCOMPARE(book::visiblePages(), expected);
     }
@@ -189,7 +203,7 @@ private slots:
         QVERIFY(clickMenuEntry(u"Массивы"_s));
         QVERIFY(book::waitActive(book::form(39)));
         book::navigate(39, "Button2", 40);
-        QCOMPARE(book::visiblePages(), (QList<int>{1, 5, 25, 40}));
+        QCOMPARE(book::visiblePages(), (QList<int>{1, 5, pagelist::menuStrip, 40}));
     }
 };
 

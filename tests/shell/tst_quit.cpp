@@ -64,7 +64,7 @@ private slots:
     void exitEntryEndsTheProgram()
     {
         book::open(3);
-        auto *bar = book::form(25)->findChild<QMenuBar *>(u"MainMenu1"_s);
+        auto *bar = book::form(pagelist::menuStrip)->findChild<QMenuBar *>(u"MainMenu1"_s);
         QVERIFY(bar);
         QAction *exit = bar->actions().value(1);
         QVERIFY(exit && exit->text() == u"Выход"_s && !exit->menu());
@@ -73,7 +73,7 @@ private slots:
         });
         QCOMPARE(code, 0);
         QVERIFY(!book::form(1)->isVisible());
-        QVERIFY(!book::form(25)->isVisible());
+        QVERIFY(!book::form(pagelist::menuStrip)->isVisible());
     }
 };
 

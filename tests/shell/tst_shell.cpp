@@ -19,8 +19,6 @@ TButton *button(int n, const char *name)
     return book::form(n)->findChild<TButton *>(QString::fromLatin1(name));
 }
 
-const QList<int> kChapterStarts = {2, 4, 8, 12, 15, 18, 26, 30, 39, 48, 57};
-
 } // namespace
 
 class Shell final : public QObject
@@ -33,11 +31,11 @@ private slots:
 
     void startUpShowsOnlyTitleAndMenu()
     {
-        QCOMPARE(book::visiblePages(), (QList<int>{1, 25}));
+        QCOMPARE(book::visiblePages(), (QList<int>{1, pagelist::menuStrip}));
         QCOMPARE(Application.MainForm(), book::form(1));
     }
 
-    // The window icon offers every size a window's icon is drawn at, each from its own file.
+    // The window icon offers every size a window's icon is drawn at, each as its own file has it.
     void iconInEverySize()
     {
         const QIcon icon = QApplication::windowIcon();
@@ -52,7 +50,8 @@ private slots:
         QCOMPARE(small.size(), QSize(16, 16));
         QCOMPARE(
             small.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            QImage(u":/icon/icon-16.png"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            QImage(QStringLiteral(ICON_DIR "/icon-16.png"))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void firstActivationFocusesFirstInTabOrder_data()
@@ -81,7 +80,7 @@ private slots:
         QTest::addColumn<QList<int>>("pages");
         QTest::addColumn<QString>("caption");
         QTest::newRow("title page") << QList<int>{1} << u"Зуммарит"_s;
-        QTest::newRow("menu strip") << QList<int>{25} << u"Зуммарит"_s;
+        QTest::newRow("menu strip") << QList<int>{pagelist::menuStrip} << u"Зуммарит"_s;
         QTest::newRow("chapter 1") << QList<int>{2, 3} << u"Структура программы"_s;
         QTest::newRow("chapter 2") << QList<int>{4, 5, 6, 7} << u"Типы данных"_s;
         QTest::newRow("chapter 3")
@@ -106,7 +105,7 @@ private slots:
     {
         QFETCH(QList<int>, pages);
         QFETCH(QString, caption);
-        QCOMPARE(Application.Forms().size(), 64);
+        QCOMPARE(Application.Forms().size(), pagelist::count);
         for (int n : pages) {
             TForm *f = book::form(n);
             QCOMPARE(QString::fromLatin1(f->metaObject()->className()), u"TForm%1"_s.arg(n));
@@ -116,8 +115,8 @@ private slots:
 
     void pagesShareOnePlace()
     {
-        for (int n = 1; n <= 64; ++n) {
-            if (n == 25)
+        for (int n = 1; n <= pagelist::count; ++n) {
+            if (n == pagelist::menuStrip)
                 continue;
             TForm *f = book::form(n);
             const int width = (n >= 57 && n <= 59) ? 884 : 876;
@@ -127,10 +126,11 @@ private slots:
         }
     }
 
+    // The banner and the buttons a page has (which page has which: tst_navigation).
     void frameOfEveryPage()
     {
-        for (int n = 2; n <= 64; ++n) {
-            if (n == 25)
+        for (int n = 2; n <= pagelist::count; ++n) {
+            if (n == pagelist::menuStrip)
                 continue;
             TForm *f = book::form(n);
             const QString where = u"page %1"_s.arg(n);
@@ -147,8 +147,6 @@ private slots:
             QVERIFY(banner->center());
             TButton *back = button(n, "Button1");
             TButton *forward = button(n, "Button2");
-            QCOMPARE(back == nullptr, (kChapterStarts.contains(n) && n != 2) || n == 64);
-            QCOMPARE(forward == nullptr, n == 63 || n == 64);
             if (forward) {
                 const int margin = f->width() - 1 - forward->geometry().right();
                 const bool wide = f->width() == 884;
@@ -207,11 +205,11 @@ private slots:
 
     void closedMenuComesBackWithTheTitlePage()
     {
-        QVERIFY(book::form(25)->close());
-        QVERIFY(!book::form(25)->isVisible());
+        QVERIFY(book::form(pagelist::menuStrip)->close());
+        QVERIFY(!book::form(pagelist::menuStrip)->isVisible());
         book::open(2);
         book::form(1)->Show();
-        QTRY_VERIFY(book::form(25)->isVisible());
+        QTRY_VERIFY(book::form(pagelist::menuStrip)->isVisible());
     }
 
     void backFromAnotherProgram_data()

@@ -19,6 +19,9 @@ const QString wrong = u"не верно"_s;
 
 namespace {
 
+// A page has at most a few dozen stops; a walk that never comes back stops after this many.
+constexpr int maxTabStops = 64;
+
 QtMessageHandler previousHandler = nullptr;
 QList<QWidget *> standIns;
 
@@ -63,9 +66,9 @@ void startShown()
     start();
     form(1)->Show();
     if (!QTest::qWaitFor([] {
-            return form(25)->isVisible();
+            return form(pagelist::menuStrip)->isVisible();
         }) ||
-        !waitActive(form(25)))
+        !waitActive(form(pagelist::menuStrip)))
         QTest::qFail("the menu strip did not come up with the title page", __FILE__, __LINE__);
 }
 
@@ -147,14 +150,19 @@ void typeInto(TEdit *field, const QString &text)
         QTest::keyClick(field, Qt::Key_Delete);
         return;
     }
+    keys(field, text);
+}
+
+void keys(QWidget *to, const QString &text)
+{
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
-            QTest::keyClick(field, c.toLatin1());
+            QTest::keyClick(to, c.toLatin1());
         } else {
             // keyClicks knows only Latin-1 keys: Cyrillic letters and the like arrive as
             // key events that carry their text, as a keyboard layout sends them.
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
 }
@@ -242,7 +250,7 @@ void navigate(int from, const char *button, int to)
 QList<int> visiblePages()
 {
     QList<int> pages;
-    for (int n = 1; n <= 64; ++n)
+    for (int n = 1; n <= pagelist::count; ++n)
         if (form(n)->isVisible())
             pages.append(n);
     return pages;
@@ -250,7 +258,7 @@ QList<int> visiblePages()
 
 int activePage()
 {
-    for (int n = 1; n <= 64; ++n)
+    for (int n = 1; n <= pagelist::count; ++n)
         if (QApplication::activeWindow() == form(n))
             return n;
     return 0;
@@ -258,9 +266,23 @@ int activePage()
 
 void hideAllPages()
 {
-    for (int n = 2; n <= 64; ++n)
-        if (n != 25)
+    for (int n = 2; n <= pagelist::count; ++n)
+        if (n != pagelist::menuStrip)
             form(n)->Hide();
+}
+
+Contents contents(const TForm *page)
+{
+    Contents c;
+    for (const TEdit *e : page->findChildren<TEdit *>())
+        c.insert(e->objectName(), e->text());
+    for (const TLabel *l : page->findChildren<TLabel *>())
+        c.insert(l->objectName(), l->text());
+    for (const TRadioGroup *g : page->findChildren<TRadioGroup *>())
+        c.insert(g->objectName(), QString::number(g->itemIndex()));
+    for (const TCheckBox *b : page->findChildren<TCheckBox *>())
+        c.insert(b->objectName(), QString::number(b->isChecked()));
+    return c;
 }
 
 QWidget *focused(int n)
@@ -279,8 +301,7 @@ QStringList walkTabOrder(int n, const QString &first)
 {
     control<QWidget>(n, first)->setFocus(Qt::TabFocusReason);
     QStringList walked{focusName(focused(n))};
-    // A page has at most a few dozen stops; a walk that never comes back stops here.
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < maxTabStops; ++i) {
         tab(focused(n));
         walked << focusName(focused(n));
         if (walked.last() == first)

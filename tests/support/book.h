@@ -1,6 +1,6 @@
 #pragma once
 
-// Drives the real book under the offscreen platform: the 64 windows built by the program's
+// Drives the real book under the offscreen platform: the windows built by the program's
 // own start-up, found by their fixed names, worked with real key and mouse events.
 //
 // Every test case gets a book of its own: a test class calls start() in init() and stop()
@@ -8,8 +8,10 @@
 
 #include "frame/form.h"
 #include "frame/label.h"
+#include "pages/pagelist.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -25,9 +27,9 @@ namespace book {
 extern const QString right; // "верно"
 extern const QString wrong; // "не верно"
 
-// Initializes the application object and builds Form1 to Form64 anew, as start-up does.
+// Initializes the application object and builds every window anew, as start-up does.
 void start();
-// Destroys the 64 windows, and any stand-in control handed out for a missing one.
+// Destroys the windows, and any stand-in control handed out for a missing one.
 void stop();
 // start(), then what Run does: the title page shown, and on its activation the menu strip,
 // which takes the activation.
@@ -76,6 +78,8 @@ void fill(TEdit *field, const QString &text);
 // fill() for each text in turn, into EditFirst, EditFirst+1, … of page n.
 void fillFields(int n, int first, const QStringList &texts);
 void typeInto(TEdit *field, const QString &text);
+// Types the text key by key into the widget, wherever the focus is.
+void keys(QWidget *to, const QString &text);
 void tab(QWidget *from);
 void backtab(QWidget *from);
 // Clicks item i of a choice group with the mouse.
@@ -98,12 +102,17 @@ QStringList onlyVerdict(int count, int which, const QString &verdict);
 // Clicks Button1 (Back) or Button2 (Forward) of page `from` with the mouse, checks that the
 // page was hidden, and waits until page `to` is the active window; fails the test if not.
 void navigate(int from, const char *button, int to);
-// The pages (windows 1 to 64) now visible, in number order.
+// The windows now visible, in number order.
 QList<int> visiblePages();
 // The number of the active window, 0 if none of the book's is.
 int activePage();
 // Hides every content page (the title page and the menu strip stay).
 void hideAllPages();
+
+// What a page shows the student: every field's and label's text, every choice and every
+// tick, by component name.
+using Contents = QMap<QString, QString>;
+Contents contents(const TForm *page);
 
 // The widget that has the keyboard focus in page n.
 QWidget *focused(int n);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "frame/textstyle.h"
+
+#include <QList>
+#include <QPalette>
+
+class QWidget;
+
+// The floor program's windows, written by floor.py from the pages' declarations.
+namespace floorwindows {
+
+// The 64 windows, hidden, in the order the book creates them.
+QList<QWidget *> build();
+
+// What a plain Qt program sets on its widgets for the book's styles.
+void whitePage(QWidget *window);
+void styleFont(QWidget *w, TextStyle style);
+void styleColour(QWidget *w, TextStyle style, bool navy, QPalette::ColorRole role);
+
+} // namespace floorwindows

@@ -1,0 +1,58 @@
+#include "frame/style.h"
+
+#include <QStyleOption>
+
+namespace {
+
+// Fusion draws the outlines of check boxes, radio circles and fields in shades of the
+// window colour (white on a page, so #C8C8C8 and lighter); from this grey they come out
+// between #707070 and #848484. Styles that draw natively ignore it.
+const QColor outlineBase(168, 168, 168);
+
+} // namespace
+
+FrameStyle::FrameStyle() = default;
+
+int FrameStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                            const QWidget *widget) const
+{
+    if (metric == PM_RadioButtonLabelSpacing)
+        return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize FrameStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
+                                   const QSize &size, const QWidget *widget) const
+{
+    QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuBarItem)
+        s.setHeight(size.height() + 2);
+    return s;
+}
+
+void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const
+{
+    switch (element) {
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            QStyleOptionButton darker(*button);
+            darker.palette.setColor(QPalette::Window, outlineBase);
+            QProxyStyle::drawPrimitive(element, &darker, painter, widget);
+            return;
+        }
+        break;
+    case PE_FrameLineEdit:
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            QStyleOptionFrame darker(*frame);
+            darker.palette.setColor(QPalette::Window, outlineBase);
+            QProxyStyle::drawPrimitive(element, &darker, painter, widget);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}

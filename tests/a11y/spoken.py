@@ -1,0 +1,215 @@
+"""What Orca says while a student uses the book with the keyboard alone: the chapter and place
+of each page it arrives on, the contents menu opened with F10 from any window, and the
+verdict of an exercise of every kind as soon as it is shown, the same verdict again included.
+
+Run by orca.sh in a display and a session bus of its own:
+    spoken.py PATH-TO-zummarit ORCA-LOG
+Orca writes its debug log to a terminal of ours, line by line; its SPEECH OUTPUT lines are
+what it spoke (speech-dispatcher, silent here, gets exactly these)."""
+
+import functools
+import os
+import pty
+import re
+import subprocess
+import sys
+import threading
+import time
+
+print = functools.partial(print, flush=True)  # noqa: A001  (ctest shows it as it comes)
+from checks import Checks  # noqa: E402
+
+book_path, log_path = sys.argv[1], sys.argv[2]
+check = Checks("orca")
+SECONDS = 90  # for each thing to be said: generous on a loaded machine, never a fixed pause
+
+
+def finish():
+    code = check.summary()
+    for p in (book, orca):
+        if p and p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                p.kill()
+    sys.exit(code)
+
+
+def fatal(what):
+    check(False, what)
+    finish()
+
+
+# Orca's debug log goes to a terminal, so that Python writes it line by line.
+lock = threading.Lock()
+log_text = []
+master, slave = pty.openpty()
+orca = subprocess.Popen(["orca", "--debug-file=/dev/stdout"], stdin=subprocess.DEVNULL,
+                        stdout=slave, stderr=slave, close_fds=True)
+os.close(slave)
+book = None
+
+
+def read_log():
+    with open(log_path, "w", encoding="utf-8", errors="replace") as out:
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            text = chunk.decode("utf-8", errors="replace").replace("\r\n", "\n")
+            out.write(text)
+            out.flush()
+            with lock:
+                log_text.append(text)
+
+
+threading.Thread(target=read_log, daemon=True).start()
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=[^{\s]*)? ?\{", re.S)
+
+
+def utterances():
+    with lock:
+        text = "".join(log_text)
+    # A long utterance is continued on lines indented under the time stamp.
+    return [re.sub(r"\n {18}", "\n", m.group(1)) for m in SPEECH.finditer(text)]
+
+
+def wait_said(pattern, since, what):
+    """Waits until Orca has said something matching pattern after utterance number since;
+    returns all it said from there up to and including that."""
+    rx = re.compile(pattern, re.S)
+    deadline = time.monotonic() + SECONDS
+    while True:
+        said = utterances()
+        for i in range(since, len(said)):
+            if rx.search(said[i]):
+                return said[since:i + 1]
+        if orca.poll() is not None:
+            fatal(f"Orca ended (exit {orca.returncode}) before saying {what}")
+        if time.monotonic() > deadline:
+            print(f"  Orca said meanwhile: {said[since:]}", file=sys.stderr)
+            return None
+        time.sleep(0.1)
+
+
+def verdict(exercise, text):
+    """What Orca says when a verdict is shown: the notification the window shows with it."""
+    return rf"^notification Упражнение {re.escape(exercise)}: {text}\.$"
+
+
+def mark():
+    return len(utterances())
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def expect(pattern, since, what):
+    said = wait_said(pattern, since, what)
+    check(said is not None, f"Orca says {what}")
+    if said:
+        print(f"{what}: «{said[-1]}»")
+    return said
+
+
+def go(keys_pressed, caption, chapter, place, of, page):
+    """Keys that show a page: Orca names its window with the chapter and place."""
+    since = mark()
+    keys(*keys_pressed)
+    expect(rf"^{caption}\. Глава {chapter}, страница {place} из {of} frame\.$", since,
+           f"page {page}")
+
+
+def contents(entry, caption, chapter, of, page):
+    """F10 opens the contents list on its first entry; the entry'th one opens a chapter."""
+    press("F10", r"^Структура программы\.?$", "the first entry of the contents menu")
+    go(["Down"] * entry + ["Return"], caption, chapter, 1, of, page)
+
+
+def press(key, pattern, what):
+    since = mark()
+    keys(key)
+    return expect(pattern, since, what)
+
+
+def answer(text, pattern, what, leave="Tab"):
+    """Types into the focused field and leaves it."""
+    since = mark()
+    if text:
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    keys(leave)
+    return expect(pattern, since, what)
+
+
+if wait_said(r"^Screen reader on\.$", 0, "that it runs") is None:
+    fatal("Orca did not start")
+
+since = mark()
+book_log = open(os.path.join(os.path.dirname(log_path), "book.log"), "w")
+book = subprocess.Popen([book_path], stdout=book_log, stderr=subprocess.STDOUT)
+# The title page comes up and at once hands the activation on to the menu strip.
+if expect(r"^Зуммарит: (титульный лист|меню) frame\.$", since, "the book's first window") is None:
+    fatal("the book never came up in Orca")
+
+# F10 on the title page opens the contents list, read entry by entry.
+press("F10", r"^Структура программы\.?$", "the first entry of the contents menu")
+press("Down", r"^Типы данных\.?$", "the next entry")
+go(["Up", "Return"], "Структура программы", 1, 1, 2, 2)
+
+# Page 3, exercise 1.2: a number list of six fields, judged each time one is left.
+go(["space"], "Структура программы", 1, 2, 2, 3)  # Forward comes first on page 2
+for digit in "46135":
+    answer(digit, r"text\.$", "the next field")
+answer("2", verdict("1.2", "верно"), "a right number list")
+keys("shift+Tab", "ctrl+a")
+answer("3", verdict("1.2", "не верно"), "a wrong number list")
+keys("shift+Tab", "ctrl+a")
+answer("4", verdict("1.2", "не верно"), "the same verdict again, for a new answer")
+
+# F10 on a page: chapter 6, then page by page to its exercises (page 18 has only Forward;
+# Back comes first on the others).
+contents(5, "Условный оператор", 6, 6, 18)
+go(["space"], "Условный оператор", 6, 2, 6, 19)
+for page, place in ((20, 3), (22, 4), (23, 5)):
+    go(["Tab", "space"], "Условный оператор", 6, place, 6, page)
+
+# Page 23: Back, Forward, then exercise 6.1's group, 6.2's field, 6.3's four fields, 6.4's group.
+keys("Tab", "Tab", "Tab")
+answer("3 ", verdict("6.2", "не верно"), "a wrong text match")
+keys("shift+Tab", "ctrl+a")
+answer("3", verdict("6.2", "верно"), "a right text match")
+for text in ("7", "9", "2"):
+    answer(text, r"text\.$", "the next field of the group")
+answer("116", verdict("6.3", "верно"), "right grouped fields")
+# Focus is on exercise 6.4's group now: the arrow keys choose.
+press("Down", verdict("6.4", "не верно"), "a wrong choice")
+press("Down", verdict("6.4", "верно"), "a right choice")
+
+# Chapter 7, page 28: exercise 7.2 with the keyboard alone.
+contents(6, "Оператор выбора", 7, 4, 26)
+go(["space"], "Оператор выбора", 7, 2, 4, 27)
+go(["Tab", "space"], "Оператор выбора", 7, 3, 4, 28)
+# Button1, Button2, RadioGroup1, then the boxes: 1, 4, 5, 6, 2, 3, then the panel.
+keys("Tab", "Tab", "Tab")
+for _ in range(2):
+    keys("Tab")  # CheckBox4, CheckBox5
+since = mark()
+keys("space")  # ticks CheckBox5
+expect(r"^checked$|check box", since, "a ticked box")
+keys("Tab", "Tab")  # CheckBox6, CheckBox2
+keys("space")
+keys("Tab")  # CheckBox3
+keys("space")
+press("Tab", r"Нажмите пробел или Enter, чтобы проверить ответ",
+             "what the panel does when it has the focus")
+press("space", verdict("7.2", "верно"), "the check-box pattern judged by Space")
+press("Return", verdict("7.2", "верно"), "and by Enter, the same verdict again")
+
+finish()
