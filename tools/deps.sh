@@ -1,12 +1,15 @@
 # Sourced by ./run, ./test and assets/render.sh: installs the Debian packages the build (the
 # tests, the pictures) need when any is missing, and configures the shared build tree.
 build_packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-dev-tools libgl-dev
-                libturbojpeg0-dev libfontconfig-dev fonts-liberation fonts-liberation2 python3-fonttools
+                libturbojpeg0-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-liberation2 python3-fonttools
                 # cpack after either command: the packages' library dependencies
                 dpkg-dev rpm file binutils)
 # assets/render.sh: rsvg-convert, cjpeg, /usr/bin/convert, and python3 for the .ico
 asset_packages=(librsvg2-bin libjpeg-turbo-progs imagemagick python3)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
+test_packages=(xvfb openbox xdotool x11-utils imagemagick
+               # the desktop tests: two more window managers, a task bar, a program to switch to
+               mutter xfwm4 tint2 xterm
+               clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
                # the spelling test
                hunspell hunspell-ru
                # rendering the pictures anew from their drawings
