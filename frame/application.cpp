@@ -1,5 +1,6 @@
 #include "frame/application.h"
 
+#include "frame/accessibility.h"
 #include "frame/image.h"
 #include "frame/style.h"
 #include "frame/textstyle.h"
@@ -39,6 +40,7 @@ void TApplication::Initialize()
         m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
+    accessibility::install();
     textstyle::registerFonts();
     // Once per application object, which owns it.
     if (!dynamic_cast<FrameStyle *>(QApplication::style()))
