@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Renders every picture from assets/src/<id>.svg into the exact file the program embeds.
 # Deterministic: the same sources give the same bytes on every run.
-# Needs librsvg2-bin (rsvg-convert), imagemagick (/usr/bin/convert), libjpeg-turbo-progs (cjpeg).
+# Uses rsvg-convert (librsvg2-bin), /usr/bin/convert (imagemagick) and cjpeg
+# (libjpeg-turbo-progs), and installs them when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../tools/deps.sh"
+ensure_packages "${asset_packages[@]}"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

@@ -1,6 +1,7 @@
 #include "frame/application.h"
 
 #include "frame/accessibility.h"
+#include "frame/desktop.h"
 #include "frame/image.h"
 #include "frame/style.h"
 #include "frame/textstyle.h"
@@ -13,6 +14,11 @@
 
 #include <cmath>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 TApplication Application;
@@ -22,6 +28,20 @@ namespace {
 int fakeArgc = 1;
 char fakeName[] = "zummarit";
 char *fakeArgv[] = {fakeName, nullptr};
+
+// Without a display Qt aborts with advice to reinstall the program; say what is missing.
+void exitWithoutDisplay()
+{
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("no display: run it in a desktop session, or set QT_QPA_PLATFORM=offscreen "
+                   "to render without one\n",
+                   stderr);
+        std::exit(1);
+    }
+#endif
+}
 } // namespace
 
 TApplication::TApplication() = default;
@@ -36,8 +56,11 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        exitWithoutDisplay();
+        desktop::choosePlatform();
         m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+    }
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     accessibility::install();
@@ -59,6 +82,9 @@ void TApplication::Initialize()
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"zummarit"_s);
+    desktop::watchFrames([this] {
+        clearFramesAbove();
+    });
 }
 
 void TApplication::adopt(TForm *form)
@@ -73,6 +99,48 @@ void TApplication::adopt(TForm *form)
         for (const TImage *image : form->findChildren<TImage *>())
             pictures.append(image->asset());
         decodeAhead(pictures, form->devicePixelRatioF());
+    } else {
+        form->belongTo(m_main);
+    }
+}
+
+void TApplication::clearFramesAbove()
+{
+    if (!m_main)
+        return;
+    const int top = m_main->declaredGeometry().top();
+    // The tallest title bar of the windows on the screen: pages share the frame of the
+    // other tool windows, and the main window has its own.
+    QList<std::pair<const TForm *, QMargins>> framed;
+    int titleBar = 0;
+    for (const TForm *form : std::as_const(m_forms)) {
+        if (!form->isVisible())
+            continue;
+        const QMargins frame = desktop::frameExtents(form);
+        titleBar = std::max(titleBar, frame.top());
+        framed.append({form, frame});
+    }
+    int shift = 0;
+    for (const auto &[form, frame] : std::as_const(framed)) {
+        const QRect declared = form->declaredGeometry();
+        if (declared.bottom() >= top || frame.isNull())
+            continue;
+        // Where the window manager put it: lower than declared only as far as it takes to
+        // bring its title bar onto the screen (further down the student moved it), and
+        // perhaps higher than asked (some make a window at least as high as its title bar).
+        const QRect placed = form->geometry();
+        const int placedTop =
+            std::clamp(placed.top(), declared.top(), std::max(declared.top(), frame.top()));
+        const int frameBottom = placedTop + placed.height() + frame.bottom();
+        shift = std::max(shift, frameBottom + titleBar - top);
+    }
+    if (shift == m_shift)
+        return;
+    m_shift = shift;
+    for (TForm *form : std::as_const(m_forms)) {
+        const QRect declared = form->declaredGeometry();
+        if (declared.bottom() >= top)
+            form->place(declared.translated(0, shift));
     }
 }
 
@@ -95,6 +163,7 @@ void TApplication::DestroyForms()
 {
     const QList<TForm *> forms = std::exchange(m_forms, {});
     m_main = nullptr;
+    m_shift = 0;
     for (auto it = forms.crbegin(); it != forms.crend(); ++it)
         delete *it;
     m_app.reset();

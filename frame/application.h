@@ -15,7 +15,8 @@ public:
     TApplication();
     ~TApplication();
 
-    // Reads no argument, variable or setting of its own.
+    // Reads no argument, variable or setting of its own; exits with a sentence on stderr when
+    // there is no display to show the windows on.
     void Initialize();
 
     template <class T> void CreateForm(T *&reference)
@@ -37,10 +38,15 @@ public:
 
 private:
     void adopt(TForm *form);
+    // Moves the windows that pile with the main window down, all alike, just as far as it
+    // takes for no frame of theirs to cover a window declared above them (the window
+    // manager's title bars may be taller than the layout leaves room for).
+    void clearFramesAbove();
 
     std::unique_ptr<QApplication> m_app;
     QList<TForm *> m_forms;
     TForm *m_main = nullptr;
+    int m_shift = 0;
 };
 
 extern TApplication Application;

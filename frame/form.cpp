@@ -1,6 +1,7 @@
 #include "frame/form.h"
 
 #include "frame/accessibility.h"
+#include "frame/desktop.h"
 #include "frame/application.h"
 #include "frame/image.h"
 #include "frame/label.h"
@@ -9,12 +10,21 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QWindow>
 #include <QImage>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 constexpr Qt::WindowFlags kBorder =
     Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
-}
+// The window the program showed last, the one meant to be in front, and whether it has
+// become the active window since.
+QPointer<TForm> lastShown;
+bool lastShownActivated = false;
+} // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Tool | kBorder)
 {
@@ -42,22 +52,33 @@ void TForm::settleBuffers(bool warm)
             for (const QPointer<TForm> &target : w->m_leadsTo)
                 if (target)
                     kept.append(target);
+    bool released = false;
     for (TForm *w : std::as_const(windows)) {
         if (w->isVisible())
             continue;
         if (kept.contains(w)) {
             if (warm)
-                w->keepBuffer();
-        } else if (QBackingStore *store = w->backingStore(); store && store->size() != QSize(1, 1)) {
-            // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
-            // otherwise; Qt sizes it back to the window before the next paint after show.
-            store->resize(QSize(1, 1));
+                w->prepare();
+        } else if (w->m_prepared) {
+            w->release();
+            released = true;
         }
     }
+#ifdef __GLIBC__
+    // Where the buffer lay on the heap (the offscreen platform's), the allocator keeps the
+    // freed pages unless asked to give them back.
+    if (released)
+        malloc_trim(0);
+#endif
 }
 
-void TForm::keepBuffer()
+void TForm::prepare()
 {
+    m_prepared = true;
+    // Its texts measured and laid out, as its first showing would, but before the flip.
+    ensurePolished();
+    for (TLabel *label : findChildren<TLabel *>())
+        label->prepareLines();
     if (!testAttribute(Qt::WA_WState_Created))
         create();
     QBackingStore *store = backingStore();
@@ -67,6 +88,17 @@ void TForm::keepBuffer()
     // Touched now, so that the flip's paint does not fault the pages in.
     if (auto *image = dynamic_cast<QImage *>(store->paintDevice()))
         image->fill(Qt::white);
+}
+
+void TForm::release()
+{
+    m_prepared = false;
+    // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
+    // otherwise; Qt sizes it back to the window before the next paint after show.
+    if (QBackingStore *store = backingStore(); store && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
+    for (TLabel *label : findChildren<TLabel *>())
+        label->forgetLines();
 }
 
 void TForm::setTabStops(const QStringList &names)
@@ -88,9 +120,16 @@ void TForm::declared(QPoint pos)
     accessibility::describe(this);
     raiseWindowedControls(this);
     setFixedSize(size());
+    m_declared = QRect(pos, size());
+    place(m_declared);
+}
+
+void TForm::place(const QRect &clientArea)
+{
+    m_place = clientArea;
     // setGeometry() places the client area (move() would place the frame): every window's
-    // client area, the strip's too, stands where its declaration says, whatever the border.
-    setGeometry(QRect(pos, size()));
+    // client area, the strip's too, stands where it is placed, whatever the border.
+    setGeometry(clientArea);
 }
 
 void TForm::raiseWindowedControls(QWidget *container)
@@ -111,16 +150,27 @@ void TForm::raiseWindowedControls(QWidget *container)
 void TForm::makeMainWindow()
 {
     m_main = true;
-    // A normal top-level window, so that the program has its entry in the task bar; the
-    // pages stay tool windows. (Under X it is declared a toolbar window like them, for its
-    // border, see event(); a task bar that lists only normal windows leaves it out.)
+    // A normal top-level window: it owns the program's one entry in the task bar, and the
+    // other windows, tool windows that belong to it (transient for it), come back with it
+    // when the window manager brings it back (Alt+Tab, a click in the task bar).
     const QRect g = geometry();
     setWindowFlags(Qt::Window | kBorder);
     setGeometry(g);
 }
 
+void TForm::belongTo(TForm *mainWindow)
+{
+    m_owner = mainWindow;
+}
+
 void TForm::Show()
 {
+    lastShown = this;
+    lastShownActivated = false;
+    // A window manager that takes its frame away from a hidden window may leave the window
+    // where the frame was; it comes back at its place.
+    if (isHidden())
+        setGeometry(m_place);
     show();
     raise();
     activateWindow();
@@ -133,14 +183,24 @@ void TForm::Hide()
 
 bool TForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && !m_main) {
         // Under X a window manager draws the title bar's buttons from the window type, and
-        // some (openbox among them) offer minimise to every utility or normal window
-        // whatever its Motif hints say; a toolbar window gets its caption and close button
-        // only. Qt declares the type only for a window that exists, and that may have been
-        // made anew since (a change of flags): declare it each time, before it is mapped.
-        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
-        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+        // which type gives a caption and a close button only depends on the window manager.
+        // Qt declares the type only for a window that exists, and that may have been made
+        // anew since (a change of flags): declare it each time, before it is mapped.
+        const Qt::WidgetAttribute type = desktop::toolType() == desktop::ToolType::Toolbar
+                                             ? Qt::WA_X11NetWmWindowTypeToolBar
+                                             : Qt::WA_X11NetWmWindowTypeUtility;
+        setAttribute(type, false);
+        setAttribute(type, true);
+        // Transient for the main window. (Not its child widget: each window keeps its own
+        // widgets to itself.)
+        if (m_owner) {
+            m_owner->winId();
+            windowHandle()->setTransientParent(m_owner->windowHandle());
+        }
+        // The main window alone stands for the book in task bars and pagers.
+        desktop::skipTaskBar(this);
     }
     if (event->type() == QEvent::PolishRequest && isHidden()) {
         // Qt polishes every new window from the event loop; a page is polished (and its
@@ -153,8 +213,10 @@ bool TForm::event(QEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { settleBuffers(false); }, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         m_settleAfterPaint = true;
+        m_prepared = true;
+    }
     if (event->type() == QEvent::Paint && m_settleAfterPaint) {
         // The buffers this window leads to are made once its own paint is on the screen.
         m_settleAfterPaint = false;
@@ -168,7 +230,22 @@ bool TForm::event(QEvent *event)
             // Whatever Qt picked from its focus chain, the first control in tab order it is.
             focusFirstControl();
         }
-        emit activated();
+        // A window manager activates the main window, the other windows' parent, when the
+        // book comes back from another program (Alt+Tab, the task bar), and when the window
+        // in front is hidden; but the window the program showed last is the one meant to
+        // be in front, and comes back there.
+        const QPointer<TForm> meant = lastShown;
+        const bool meantPending = !lastShownActivated;
+        if (this == lastShown)
+            lastShownActivated = true;
+        const bool shownElsewhere = m_main && meant && meant != this && meant->isVisible();
+        // Under X, a page hidden and another shown in one handler: the window manager gives
+        // the activation to the main window while the shown page's is still on its way.
+        // That is no activation of the title page by anyone, and its handler stays quiet.
+        if (!(shownElsewhere && meantPending))
+            emit activated();
+        if (shownElsewhere)
+            meant->Show();
         return handled;
     }
     return QWidget::event(event);

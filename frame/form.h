@@ -21,6 +21,14 @@ public:
     void Hide();
     // Becomes the window whose closing ends the program.
     void makeMainWindow();
+    bool isMainWindow() const { return m_main; }
+    // Tells the window system that this window belongs to the main window: the window
+    // manager keeps it above that window and brings it back with it.
+    void belongTo(TForm *mainWindow);
+    // The client area on the screen as the window's content declares it.
+    QRect declaredGeometry() const { return m_declared; }
+    // Where the client area stands on the screen, and stands again each time it is shown.
+    void place(const QRect &clientArea);
 
     // The window's tab order, by component name: Tab and Shift+Tab follow it round, and
     // the first activation focuses its first control. (Declared in the window's content;
@@ -46,10 +54,11 @@ protected:
 
 private:
     static void raiseWindowedControls(QWidget *container);
-    // Gives back the drawing buffers of hidden windows that no shown window leads to and,
-    // when warm is set, makes those of the hidden windows shown ones lead to.
+    // Gives back the drawing buffers and laid-out texts of hidden windows that no shown
+    // window leads to and, when warm is set, makes those of the ones shown windows lead to.
     void settleBuffers(bool warm);
-    void keepBuffer();
+    void prepare();
+    void release();
     void focusFirstControl();
     QWidget *focusTarget(QWidget *stop) const;
     int stopIndexOf(const QWidget *focused) const;
@@ -58,8 +67,12 @@ private:
 
     QStringList m_tabStopNames;
     QList<QWidget *> m_tabStops;
+    QRect m_declared;
+    QRect m_place;
+    QPointer<TForm> m_owner;
     QList<QPointer<TForm>> m_leadsTo;
     bool m_settleAfterPaint = false;
+    bool m_prepared = false; // may hold a drawing buffer and laid-out texts
     bool m_main = false;
     bool m_activatedBefore = false;
 };

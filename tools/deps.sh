@@ -1,25 +1,35 @@
-# Sourced by ./run and ./test: installs the Debian packages the build (and the tests) need
-# when any is missing.
-build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                libturbojpeg0-dev libfontconfig-dev fonts-liberation fonts-liberation2 python3-fonttools)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
+# Sourced by ./run, ./test and assets/render.sh: installs the Debian packages the build (the
+# tests, the pictures) need when any is missing, and configures the shared build tree.
+build_packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-dev-tools libgl-dev
+                libturbojpeg0-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-liberation2 python3-fonttools
+                # cpack after either command: the packages' library dependencies
+                dpkg-dev rpm file binutils)
+# assets/render.sh: rsvg-convert, cjpeg, /usr/bin/convert, and python3 for the .ico
+asset_packages=(librsvg2-bin libjpeg-turbo-progs imagemagick python3)
+test_packages=(xvfb openbox xdotool x11-utils imagemagick
+               # the desktop tests: two more window managers, a task bar, a program to switch to
+               mutter xfwm4 tint2 xterm
+               clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
                # the spelling test
                hunspell hunspell-ru
                # rendering the pictures anew from their drawings
-               librsvg2-bin libjpeg-turbo-progs
+               "${asset_packages[@]}"
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
                # the real screen reader, speaking through speech-dispatcher
                orca speech-dispatcher
                # the install and package checks
-               desktop-file-utils appstream lintian rpm dpkg-dev file)
+               desktop-file-utils appstream lintian)
 
 ensure_packages() {
   local missing=()
   for p in "$@"; do
+    [[ " ${missing[*]} " == *" $p "* ]] && continue # named by two lists
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  local -
+  set -o pipefail
   local sudo=()
   if [ "$(id -u)" != 0 ]; then
     if command -v sudo >/dev/null 2>&1; then
@@ -30,14 +40,50 @@ ensure_packages() {
       exit 1
     fi
   fi
+  local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0)
+  local updated=
+  # A fresh system has no package lists, or lists that predate a package: read them first.
+  if ! packages_known "${missing[@]}"; then
+    echo "Updating the package lists"
+    "${apt[@]}" update | progress || { echo "Could not update the package lists" >&2; exit 1; }
+    updated=1
+  fi
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >/dev/null ||
-    { "${sudo[@]}" apt-get update -q >/dev/null &&
-      "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >/dev/null; } ||
-    { echo "Could not install: ${missing[*]}" >&2; exit 1; }
+  "${apt[@]}" install -y "${missing[@]}" | progress && return 0
+  # Lists older than the archive name files that are gone: read them again, once.
+  if [ -z "$updated" ] && "${apt[@]}" update | progress &&
+     "${apt[@]}" install -y "${missing[@]}" | progress; then
+    return 0
+  fi
+  echo "Could not install: ${missing[*]}" >&2
+  exit 1
 }
 
-# The one build tree that ./run and ./test share: Release, tests included.
+# Whether apt has a version to install of every package named (policy prints nothing for a
+# name it does not know, and "Candidate: (none)" for one without a version).
+packages_known() {
+  compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null || return 1
+  [ "$(apt-cache policy "$@" 2>/dev/null | grep -c '^  Candidate: [^(]')" -eq $# ]
+}
+
+# apt's output, one line a step: what is fetched and what is set up, without dpkg's chatter.
+progress() {
+  awk '/^(Get:|Hit:|Fetched |Need to get |Setting up )/ { print; fflush() }'
+}
+
+# The one build tree that ./run and ./test share: Release, tests included. The packages test
+# configures its own trees the same way (an argument names the tree's directory, inside the
+# source tree's copy it builds from). With ccache, paths are hashed relative to the source
+# tree, so such a copy compiles from the cache.
 configure_build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$PWD;ccache")
+  fi
+  cmake -S . -B "${1:-build}" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "${launcher[@]}" >/dev/null
+}
+
+# What ./run builds: the program, and what installing it needs.
+build_program() {
+  cmake --build "${1:-build}" --target zummarit
 }

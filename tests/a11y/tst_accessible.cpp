@@ -260,7 +260,7 @@ private slots:
         QTest::newRow("and the page after it")
             << 16 << u"Линейный алгоритм. Глава 5, страница 3 из 4"_s;
         QTest::newRow("page 22 after 20") << 22 << u"Условный оператор. Глава 6, страница 4 из 6"_s;
-        QTest::newRow("menu strip") << 25 << u"Зуммарит: меню"_s;
+        QTest::newRow("menu strip") << pagelist::menuStrip << u"Зуммарит: меню"_s;
         QTest::newRow("chapter 7 after the strip")
             << 26 << u"Оператор выбора. Глава 7, страница 1 из 4"_s;
         QTest::newRow("page 46") << 46 << u"Массивы. Глава 9, страница 8 из 9"_s;

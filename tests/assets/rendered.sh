@@ -10,9 +10,10 @@ for tool in rsvg-convert cjpeg /usr/bin/convert; do
 done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/assets" "$tmp/app"
+mkdir -p "$tmp/assets" "$tmp/app" "$tmp/tools"
 cp -r "$src/assets/render.sh" "$src/assets/make-ico.py" "$src/assets/catalogue.def" "$src/assets/src" "$tmp/assets/"
 cp "$src/app/publisher.txt" "$tmp/app/"
+cp "$src/tools/deps.sh" "$tmp/tools/"
 bash "$tmp/assets/render.sh" >/dev/null
 
 failed=0

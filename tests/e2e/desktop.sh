@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# The textbook in a real X server under openbox with its stock configuration, driven and
-# checked from outside as a student would see it: the border of each window (a caption and
-# a close button only, no resizing), the menu strip's edge in line with the pages', then
-# open a chapter from the menu, answer an exercise, page forward and back, quit with
-# "Выход".   usage: desktop.sh PATH-TO-zummarit
+# The textbook in a real X server under a stock window manager (openbox with a tint2 task
+# bar, mutter or xfwm4), driven and checked from outside as a student would see it: one
+# task-bar entry, the border of each window (a caption and a close button, no minimising,
+# maximising or resizing where the window manager allows it to be taken away), no frame
+# over the menu strip, Alt+Tab and the task bar bringing the book back with the page being
+# read in front; then open a chapter from the menu, answer an exercise, page forward and
+# back, quit with "Выход".   usage: desktop.sh PATH-TO-zummarit [openbox|mutter|xfwm4]
 # Every step waits for its condition (a window mapped, the active window named, a verdict
 # drawn) up to a generous bound, never for a fixed time: a slow machine is only slower.
 set -euo pipefail
 app=$1
+wm=${2:-openbox}
+# Mutter wants a session bus; each run gets one of its own.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'dbus-daemon\[' >&2)
+fi
 bound=${DESKTOP_BOUND:-60} # seconds any one condition may take
 work=$(mktemp -d)
 pids=()
@@ -16,7 +23,20 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+problem= # what a check that is waited for found last
+fail() {
+  echo "FAIL ($wm): $*${problem:+ ($problem)}" >&2
+  # What the window manager holds, bottom to top, and what the program said.
+  if [ -n "${display:-}" ]; then
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,//g'); do
+      echo "  window $((id)) \"$(xdotool getwindowname "$id" 2>/dev/null)\"" >&2
+    done
+    echo "  active: $(xdotool getactivewindow 2>/dev/null)" >&2
+  fi
+  [ ! -s "$work/app.log" ] || sed 's/^/  /' "$work/app.log" >&2
+  exit 1
+}
 # ImageMagick's own convert and compare (others may stand first on PATH).
 convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
 compare=/usr/bin/compare; [ -x "$compare" ] || compare=compare
@@ -37,13 +57,35 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t "$bound" display <&3 || fail "Xvfb did not start"
 export DISPLAY=:$display
-# Openbox as installed: no configuration of ours, and none of the user's (an empty
-# configuration home makes it read the system's stock rc.xml).
+# The window manager as installed: no configuration of ours, and none of the user's (an
+# empty configuration home makes each read its stock settings).
 mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "openbox did not start" wm_running
+export XDG_CONFIG_HOME="$work/config"
+case $wm in
+  openbox) command=(openbox) name=Openbox ;;
+  mutter) command=(mutter --x11 --replace --sm-disable) name=Mutter ;;
+  xfwm4) command=(xfwm4 --replace --compositor=off) name=Xfwm4 ;;
+  *) fail "no such window manager in this test" ;;
+esac
+command -v "${command[0]}" >/dev/null || fail "${command[0]} is not installed (tools/deps.sh installs it)"
+"${command[@]}" >"$work/wm.log" 2>&1 &
+wm_pid=$!
+pids+=($wm_pid)
+wm_running() {
+  kill -0 "$wm_pid" 2>/dev/null || fail "$wm died: $(tail -3 "$work/wm.log")"
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q "= \"$name\""
+}
+wait_for "$wm did not start" wm_running
+if [ "$wm" = openbox ]; then
+  command -v tint2 >/dev/null || fail "tint2 is not installed (tools/deps.sh installs it)"
+  tint2 >"$work/tint2.log" 2>&1 &
+  pids+=($!)
+  panel=
+  panel_up() { panel=$(xdotool search --classname '^tint2$' 2>/dev/null | head -1); [ -n "$panel" ]; }
+  wait_for "tint2 did not start" panel_up
+fi
 
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -77,22 +119,47 @@ active_named() {
   echo "$active"
 }
 
-# Start-up: the title page at (20, 70) and the menu strip above it, both "Зуммарит".
+# What each window manager does not let the program take away, as measured (README):
+# openbox offers minimise to every window of normal type, so to the title page; xfwm4
+# puts a shade button beside the close button.
+declare -A may_minimise=([openbox]=1)
+declare -A shade_button=([xfwm4]=1)
+
+# Start-up: the title page and the menu strip above it, both "Зуммарит".
 title= strip=
 both_shown() {
   title= strip=
   local id g
   for id in $(xdotool search --onlyvisible --name '^Зуммарит$' 2>/dev/null); do
     g=($(geometry "$id"))
-    if [ "${g[1]}" -lt 70 ]; then strip=$id; else title=$id; fi
+    if [ "${g[3]}" -lt 100 ]; then strip=$id; else title=$id; fi
   done
   [ -n "$title" ] && [ -n "$strip" ] && has_extents "$title" && has_extents "$strip"
 }
 wait_for "no title page with a menu strip above it" both_shown
 active_named "Зуммарит" >/dev/null
 
+# Nothing covers the strip: the pages lie at their place, or as little below it as takes
+# for no frame to cover the strip's, all at the same place; the strip has their left
+# edge and width.
+check_places() {
+  local page=$1 s se t te p pe
+  s=($(geometry "$strip")) se=($(extents "$strip"))
+  t=($(geometry "$title")) te=($(extents "$title"))
+  p=($(geometry "$page")) pe=($(extents "$page"))
+  problem="the strip's client area starts at x = ${s[0]}, ${s[2]} px wide; the pages' at 20, 876 px wide"
+  [ "${s[0]}" = 20 ] && [ "${s[2]}" = 876 ] || return 1
+  problem="the title page (${t[*]}) and the page (${p[*]}) do not pile"
+  [ "${t[*]}" = "${p[*]}" ] || return 1
+  local strip_bottom=$((s[1] + s[3] + se[3])) bar=$((te[2] > pe[2] ? te[2] : pe[2]))
+  local top=$((strip_bottom + bar > 70 ? strip_bottom + bar : 70))
+  problem="the title page's client area is ${t[*]}; the strip's frame ends at $strip_bottom, title bars are $bar px: 20 $top 876 620"
+  [ "${t[0]} ${t[1]} ${t[2]} ${t[3]}" = "20 $top 876 620" ]
+}
+
 # The border: the window manager offers closing and moving, never minimising, maximising
-# or resizing; the size hints fix the size; the title bar shows one button, at its right.
+# or resizing; the size hints fix the size; the title bar shows the caption and, at its
+# right end, the close button.
 shot="$work/screen.png"
 allowed_known() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q '_NET_WM_ACTION_CLOSE'; }
 # Pixels of a box of the last screenshot that differ from the box's row averages: 0 where
@@ -103,10 +170,11 @@ unevenness() {
   "$compare" -metric AE -fuzz 4% "$work/box.png" "$work/rows.png" null: 2>&1 || true
 }
 check_border() {
-  local id=$1 what=$2 actions hints g e
+  local id=$1 what=$2 main=${3:-} actions hints g e
   wait_for "$what: the window manager set no allowed actions" allowed_known "$id"
   actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
   for a in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+    [ "$a" = MINIMIZE ] && [ -n "$main" ] && [ -n "${may_minimise[$wm]:-}" ] && continue
     if [[ $actions == *"_NET_WM_ACTION_$a"* ]]; then fail "$what offers $a: $actions"; fi
   done
   # What the window itself declares to any window manager: Motif functions without
@@ -119,24 +187,31 @@ check_border() {
     fail "$what can change its size: $hints"
   g=($(geometry "$id")); e=($(extents "$id"))
   [ "${e[2]}" -ge 14 ] || fail "$what has no title bar (frame extents ${e[*]})"
-  import -window root "$shot" || fail "no screenshot"
-  # The title bar's band between the caption and the right end: the close button stands
-  # in its last 20 px; left of it, where minimise and maximise would be, nothing.
-  local top=$((g[1] - e[2] + 4)) h=$((e[2] - 8)) right=$((g[0] + g[2]))
-  [ "$(unevenness $((right - 20)) "$top" 18 "$h")" -gt 0 ] || fail "$what has no close button"
-  [ "$(unevenness $((right - 100)) "$top" 78 "$h")" -eq 0 ] ||
-    fail "$what shows more buttons than the close button"
+  # In the title bar, clear of its edges: the caption in the middle, the close button in
+  # the last 40 px of the frame (the window manager may draw them a little later); left
+  # of that, where minimise and maximise would be, nothing on the tool windows.
+  local top=$((g[1] - e[2] + 4)) h=$((e[2] - 8)) right=$((g[0] + g[2] + e[1]))
+  local middle=$((g[0] + g[2] / 2))
+  title_bar_drawn() {
+    import -window root "$shot" || fail "no screenshot"
+    problem="no caption"
+    [ "$(unevenness $((middle - 30)) "$top" 60 "$h")" -gt 0 ] || return 1
+    problem="no close button"
+    [ "$(unevenness $((right - 40)) "$top" 38 "$h")" -gt 0 ]
+  }
+  wait_for "$what: the title bar is not drawn" title_bar_drawn
+  problem=
+  if [ -z "$main" ] && [ -z "${shade_button[$wm]:-}" ]; then
+    [ "$(unevenness $((right - 120)) "$top" 80 "$h")" -eq 0 ] ||
+      fail "$what shows more buttons than the close button"
+  fi
 }
-check_border "$title" "the title page"
+# The window manager frames the windows, and the book moves them clear of the strip.
+settled() { check_places "$title"; }
+wait_for "the windows did not settle at their places" settled
+problem=
+check_border "$title" "the title page" main
 check_border "$strip" "the menu strip"
-
-# The strip's client area has the pages' left edge and width, and its frame ends above
-# the title page's.
-t=($(geometry "$title")) s=($(geometry "$strip")) te=($(extents "$title")) se=($(extents "$strip"))
-[ "${t[0]} ${t[1]} ${t[2]} ${t[3]}" = "20 70 876 620" ] || fail "the title page's client area is ${t[*]}"
-[ "${s[0]}" = 20 ] && [ "${s[2]}" = 876 ] ||
-  fail "the strip's client area starts at x = ${s[0]}, ${s[2]} px wide; the pages' at 20, 876 px wide"
-[ $((s[1] + s[3] + se[3])) -le $((t[1] - te[2])) ] || fail "the strip's frame overlaps the title page's"
 
 # Contents menu: the first entry opens chapter 1.
 menu_open() {
@@ -151,6 +226,8 @@ wait_for "the contents menu did not open" menu_open
 xdotool key Down Return
 page2=$(active_named "Структура программы")
 check_border "$page2" "page 2"
+check_places "$page2" || fail "the windows are out of place"
+problem=
 
 # Forward to the exercises; answer exercise 1.2 (4, 6, 1, 3, 5, 2) with Tab between fields.
 click_in "$page2" 750 594
@@ -173,15 +250,85 @@ wait_for "no verdict shown for exercise 1.2" verdict_drawn
 # On into chapter 2, forward and back again.
 click_in "$page3" 764 596
 page4=$(active_named "Типы данных")
+check_places "$page4" || fail "page 4 is out of place"
+problem=
 click_in "$page4" 816 596
 page5=$(active_named "Типы данных" "$page4")
 click_in "$page5" 565 598
 back=$(active_named "Типы данных" "$page5")
 [ "$back" = "$page4" ] || fail "Back on page 5 did not return to page 4"
 
+# One entry in a task bar: of the book's windows the window manager manages, the one a
+# task bar lists (not skipped, not of a kind task bars leave out) is the title page, with
+# the program's icon.
+listed=()
+for id in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'); do
+  [ "$(xprop -id "$id" _NET_WM_PID | sed -n 's/.* = //p')" = "$app_pid" ] || continue
+  xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && continue
+  xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -Eq '_(DOCK|DESKTOP|TOOLBAR|MENU|SPLASH)\b' && continue
+  listed+=($((id)))
+done
+[ "${listed[*]}" = "$((title))" ] || fail "task bars list the windows ${listed[*]:-none}, not the title page $((title)) alone"
+xprop -id "$title" _NET_WM_ICON >"$work/icon.txt"
+grep -q 'Icon (' "$work/icon.txt" || fail "the title page has no icon"
+# Tint2's own view: its buttons are the runs of non-black pixels along the panel just below
+# its top edge.
+task_buttons=()
+read_buttons() {
+  local g; g=($(geometry "$panel"))
+  import -window root "$shot" || fail "no screenshot"
+  mapfile -t task_buttons < <("$convert" "$shot" -crop "${g[2]}x1+${g[0]}+$((g[1] + 2))" +repage \
+    -threshold 5% txt:- | awk -F'[,: ]+' 'NR > 1 { lit = ($0 !~ /black/) }
+      lit && !run { start = $1 } !lit && run && $1 - start > 40 { print start, $1 } { run = lit }')
+  [ ${#task_buttons[@]} -gt 0 ]
+}
+if [ "$wm" = openbox ]; then
+  wait_for "tint2 shows no task button" read_buttons
+  [ ${#task_buttons[@]} -eq 1 ] || fail "tint2 shows ${#task_buttons[@]} task buttons: ${task_buttons[*]}"
+fi
+
+# Another program in front, then back to the book: with Alt+Tab, and as a task bar asks
+# (under openbox a click on tint2's button): the page being read comes back in front of
+# the other program and of the title page, and is the active window.
+xterm -geometry 80x30+120+140 >"$work/xterm.log" 2>&1 &
+xterm_pid=$!
+pids+=($xterm_pid)
+other=
+other_active() {
+  local id; id=$(xdotool getactivewindow 2>/dev/null) || return 1
+  [ "$(xprop -id "$id" _NET_WM_PID | sed -n 's/.* = //p')" = "$xterm_pid" ] && other=$id
+}
+wait_for "the xterm did not become active" other_active
+page_in_front() {
+  active_is "Типы данных" && [ "$active" = "$page4" ] || return 1
+  local id stacking=" "
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    stacking+="$((id)) "
+  done
+  local below="${stacking%% $page4 *} "
+  [[ $below == *" $other "* && $below == *" $title "* ]]
+}
+xdotool key alt+Tab
+wait_for "Alt+Tab did not bring page 4 back in front of the xterm" page_in_front
+check_places "$page4" || fail "the book came back out of place"
+problem=
+xdotool windowactivate "$other"
+wait_for "the xterm did not become active again" other_active
+if [ "$wm" = openbox ]; then
+  xdotool mousemove $(( $(geometry "$panel" | cut -d' ' -f1) + (${task_buttons[0]% *} + ${task_buttons[0]#* }) / 2 )) \
+    $(( $(geometry "$panel" | cut -d' ' -f2) + 15 )) click 1
+else
+  xdotool windowactivate "$title" # what a task bar asks for
+fi
+wait_for "the task bar did not bring page 4 back in front of the xterm" page_in_front
+check_places "$page4" || fail "the book came back out of place"
+problem=
+kill "$xterm_pid"
+
 # "Выход" on the menu bar ends the program.
 click_in "$strip" 113 10
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for "the program is still running after Выход" app_ended
 wait "$app_pid" || fail "the program ended with an error"
-echo "desktop: 1 passed, 0 failed"
+kill -0 "$wm_pid" 2>/dev/null || fail "$wm died: $(tail -3 "$work/wm.log")"
+echo "desktop ($wm): 1 passed, 0 failed"

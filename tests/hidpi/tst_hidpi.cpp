@@ -74,7 +74,7 @@ QRect unclippedInk(const TLabel *label, qreal f)
 // The box of the book that shows asset first, in page order.
 TImage *firstBoxOf(Asset asset, int *page)
 {
-    for (int n = 1; n <= 64; ++n)
+    for (int n = 1; n <= pagelist::count; ++n)
         for (TImage *box : book::form(n)->findChildren<TImage *>())
             if (box->asset() == asset) {
                 *page = n;

@@ -322,8 +322,10 @@ void TestExercises::rightThenEachFieldWrongInTurn()
     switch (e.kind) {
     case Kind::Choice: {
         auto *group = book::control<TRadioGroup>(e.page, e.group);
-        QCOMPARE(group->items().size(), e.items);
-        QCOMPARE(group->items().value(e.key), e.keyText);
+        QCOMPARE(group->findChildren<QRadioButton *>().size(), e.items);
+        auto *keyItem = group->findChild<QRadioButton *>(u"Item%1"_s.arg(e.key));
+        QVERIFY(keyItem);
+        QCOMPARE(keyItem->text(), e.keyText);
         student.choose(e.group, e.key);
         student.verify(u"the key item"_s);
         for (int item = 0; item < e.items; ++item) {

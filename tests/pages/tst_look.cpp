@@ -8,8 +8,9 @@
 // number regenerates its answered pictures, pageNN-right.png and pageNN-wrong.png, too) and
 // look at every image before committing it:
 //   UPDATE_LOOK="15 16 21" build/tests/tst_look      (UPDATE_LOOK=all for every window)
-// On a difference the test writes pageNN.actual.png and pageNN.diff.png (changed pixels in
-// red) into look-failures/ in the directory it runs in, and names the page.
+// It renders offscreen wherever it is started. On a difference it writes pageNN.actual.png
+// and pageNN.diff.png (changed pixels in red) into look-failures/ beside itself, in the build
+// tree, and names the page.
 
 #include "tests/support/book.h"
 #include "tests/support/exercises.h"
@@ -25,6 +26,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString references = QStringLiteral(LOOK_DIR);
+
+QString failures()
+{
+    return QCoreApplication::applicationDirPath() + u"/look-failures"_s;
+}
 
 // How a page is pictured: as it first appears, or with its exercises answered.
 enum class Answered { No, Right, Wrong };
@@ -74,6 +80,11 @@ class Look final : public QObject
 {
     Q_OBJECT
 
+public:
+    // Before the application exists: the references are offscreen renders, and a display's
+    // fonts and scale would differ.
+    static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
 private slots:
     void init() { book::start(); }
     void cleanup() { book::stop(); }
@@ -120,13 +131,13 @@ private slots:
         expected = expected.convertToFormat(QImage::Format_RGB32);
         if (expected == actual)
             return;
-        QDir().mkpath(u"look-failures"_s);
-        const QString base = u"look-failures/"_s + fileName(page, answered).chopped(4);
+        QDir().mkpath(failures());
+        const QString base = QDir(failures()).filePath(fileName(page, answered).chopped(4));
         actual.save(base + u".actual.png"_s);
         difference(expected, actual).save(base + u".diff.png"_s);
         QFAIL(qPrintable(
             u"page %1 looks different from %2: see %3.actual.png and %3.diff.png"_s.arg(page).arg(
-                reference, QDir::current().filePath(base))));
+                reference, base)));
     }
 };
 

@@ -4,6 +4,9 @@
 // - a choice item, check box or button needs more width than it has for its text;
 // - a text's ink comes within 8 px of the page's right edge or of the banner;
 // - the ink of two texts touches;
+// - a text's ink runs to within an em of its font of the next text or control on its line
+//   (two ems of a verdict, which would otherwise read as the line's last word); a text may
+//   come to a word space of words that go on with it or of the field it asks for;
 // - a listing comment's ink top stands more than 4 px from the ink top of its code line;
 // - a control's outline shows less than 3:1 contrast against the white page.
 // Exercise pages are measured a second time with every verdict showing «не верно» and
@@ -36,6 +39,8 @@ constexpr int kItemRoom = 8;    // from a choice item's ink to its group's frame
 constexpr int kCommentSlack = 4; // between a comment's ink top and its code line's
 constexpr double kContrast = 3.0;
 constexpr int kFrameGap = 2;     // blank rows between a text and a choice group's frame
+constexpr int kVerdictGap = 2;   // ems from a text's ink to a verdict on its line
+constexpr int kFieldToText = 64; // from a field to the text it stands before
 
 // Texts that stand closer to the right edge or to the banner than kEdgeGap because their
 // place and wording are given.
@@ -260,6 +265,7 @@ public:
         widths(form);
         edges(form);
         touching();
+        gaps(form);
         frames(form);
         comments();
         if (!m_answered)
@@ -357,6 +363,93 @@ private:
                     faults << where(u"%1 and %2: one above the other without a blank row between"_s
                                         .arg(a.label->objectName(), b.label->objectName()));
             }
+    }
+
+    // The nearest thing to the right of a text's line, on that line: another text's line or
+    // a control.
+    struct Neighbour {
+        QString name;
+        int left = INT_MAX;
+        bool ownField = false;  // a field that asks for this text's answer
+        bool continues = false; // words that go on with this text's line
+        bool verdict = false;
+    };
+
+    // Whether line j of u goes on with the words of t's line: t's last line runs into u's
+    // first, or one of the two is laid over the blanks the other leaves for it.
+    static bool continues(const Text &t, int i, const Text &u, int j)
+    {
+        const QRect a = placeOf(t.label), b = placeOf(u.label);
+        const bool overlaid = (a.left() >= b.left() && a.left() <= b.right()) ||
+                              (b.left() >= a.left() && b.left() <= a.right());
+        return overlaid || (i == t.lines.size() - 1 && j == 0);
+    }
+
+    Neighbour rightOf(const Text &t, int i, TForm *form) const
+    {
+        const QRect line = t.lineInk.at(i);
+        const auto level = [&](const QRect &r) {
+            const int shared = std::min(line.bottom(), r.bottom()) - std::max(line.top(), r.top()) + 1;
+            return shared * 2 >= std::min(line.height(), r.height());
+        };
+        Neighbour next;
+        for (const Text &u : std::as_const(m_texts)) {
+            if (&u == &t)
+                continue;
+            for (int j = 0; j < u.lines.size(); ++j) {
+                const QRect r = u.lineInk.at(j);
+                if (!r.isNull() && r.left() > line.right() && r.left() < next.left && level(r))
+                    next = {u.label->objectName(), r.left(), false, continues(t, i, u, j),
+                            u.label->textStyle() == TextStyle::Feedback};
+            }
+        }
+        for (const QWidget *w : form->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<const TEdit *>(w) ||
+                                     qobject_cast<const TRadioGroup *>(w) ||
+                                     qobject_cast<const QCheckBox *>(w)))
+                continue;
+            const QRect r = placeOf(w);
+            // A control beside any row of the line's ink.
+            if (r.left() > line.right() && r.left() < next.left && r.top() <= line.bottom() &&
+                r.bottom() >= line.top())
+                next = {w->objectName(), r.left()};
+        }
+        // A field asks for the text on its left unless a text of its own follows it.
+        if (const auto *field = qobject_cast<const TEdit *>(form->findChild<QWidget *>(next.name))) {
+            const QRect r = placeOf(field);
+            next.ownField = std::none_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &u) {
+                return u.label->textStyle() != TextStyle::Feedback && !u.ink.isNull() &&
+                       u.ink.left() > r.right() && u.ink.left() - r.right() <= kFieldToText &&
+                       u.ink.top() <= r.bottom() && u.ink.bottom() >= r.top();
+            });
+        }
+        return next;
+    }
+
+    void gaps(TForm *form)
+    {
+        for (const Text &t : std::as_const(m_texts)) {
+            const int space = t.label->fontMetrics().horizontalAdvance(u' ');
+            for (int i = 0; i < t.lines.size(); ++i) {
+                const QRect line = t.lineInk.at(i);
+                if (line.isNull())
+                    continue;
+                const Neighbour next = rightOf(t, i, form);
+                if (next.name.isEmpty())
+                    continue;
+                const int gap = next.left - line.right() - 1;
+                const int em = t.label->font().pixelSize();
+                const int need = next.verdict ? kVerdictGap * em
+                                 : next.ownField || next.continues ? space
+                                                                   : em;
+                if (gap < need)
+                    faults << where(u"%1 line %2: its ink ends %3 px before %4"_s
+                                        .arg(t.label->objectName())
+                                        .arg(i + 1)
+                                        .arg(gap)
+                                        .arg(next.name));
+            }
+        }
     }
 
     // A text right above a choice group must not stand on its frame line.
@@ -502,7 +595,7 @@ private slots:
     void everyWindow_data()
     {
         QTest::addColumn<int>("page");
-        for (int n = 1; n <= 64; ++n)
+        for (int n = 1; n <= pagelist::count; ++n)
             QTest::addRow("page %d", n) << n;
     }
 

@@ -6,7 +6,8 @@
 //   entry K        open entry K (from 1) of the contents menu
 //   page N         the page now in front (a comment for the log)
 //   key KEY ...    keys for xdotool, pressed in turn
-//   type TEXT      a text typed into the focused field (its old text selected first)
+//   type TEXT      a text typed into the focused field, which has its old text selected
+//                  (TEXT holds no blank: the script hands it to xdotool as one word)
 //   click X Y      a click at (X, Y) of the page in front
 //   forward        a click on the Forward button of the page in front
 

@@ -108,8 +108,11 @@ page_in_front() {
 }
 
 # The walk, step by step (walk-plan's lines).
-pages=0 verdict_steps=0
+pages=0 typed=0 batch=
+# Keys and texts go to xdotool in one script per run of them, not one process each.
+press() { [ -z "$batch" ] || printf '%s' "$batch" | xdotool - || fail "xdotool failed"; batch=; }
 while read -r step args; do
+  case $step in key | type) ;; *) press ;; esac
   case $step in
     entry)
       click_strip 45 10
@@ -119,8 +122,8 @@ while read -r step args; do
       wait_for "menu entry $args showed no page" page_in_front
       page=$active ;;
     page) pages=$((pages + 1)) ;;
-    key) xdotool key --delay 10 $args ;;
-    type) xdotool type --delay 10 -- "$args"; verdict_steps=$((verdict_steps + 1)) ;;
+    key) batch+="key --delay 10 $args"$'\n' ;;
+    type) batch+="type --delay 10 $args"$'\n'; typed=$((typed + 1)) ;;
     click) click_in "$page" $args ;;
     forward)
       forward=($(forward_button "$page")) || fail "no Forward button found on the page in front"
@@ -132,7 +135,8 @@ while read -r step args; do
     *) fail "walk-plan printed an unknown step: $step" ;;
   esac
 done <<<"$plan"
-echo "walked $pages pages, $verdict_steps answers typed"
+press
+echo "walked $pages pages, $typed answers typed"
 
 click_strip 113 10
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }

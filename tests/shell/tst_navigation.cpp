@@ -229,7 +229,7 @@ private slots:
         const int below = page == 5 ? 6 : 5;
         book::open(below);
         QVERIFY(clickMenuEntry(entry));
-        QVERIFY(QTest::qWaitForWindowActive(book::form(page)));
+        QVERIFY(book::waitActive(book::form(page)));
         QList<int> expected{1, pagelist::menuStrip, below, page};
         std::sort(expected.begin(), expected.end());
         QCOMPARE(book::visiblePages(), expected);
@@ -239,7 +239,7 @@ private slots:
     {
         book::open(30);
         QVERIFY(clickMenuEntry(u"Операторы цикла"_s));
-        QVERIFY(QTest::qWaitForWindowActive(book::form(30)));
+        QVERIFY(book::waitActive(book::form(30)));
         QCOMPARE(book::visiblePages(), aloneWith(30));
     }
 
@@ -248,7 +248,7 @@ private slots:
     {
         book::open(5);
         QVERIFY(clickMenuEntry(u"Массивы"_s));
-        QVERIFY(QTest::qWaitForWindowActive(book::form(39)));
+        QVERIFY(book::waitActive(book::form(39)));
         book::navigate(39, "Button2", 40);
         QCOMPARE(book::visiblePages(), (QList<int>{1, 5, pagelist::menuStrip, 40}));
     }

@@ -7,6 +7,7 @@
 #include "tests/support/book.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -209,6 +210,30 @@ private slots:
         book::open(2);
         book::form(1)->Show();
         QTRY_VERIFY(book::form(pagelist::menuStrip)->isVisible());
+    }
+
+    void backFromAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("stripClosed");
+        QTest::newRow("menu strip open") << false;
+        QTest::newRow("menu strip closed") << true;
+    }
+
+    // Alt+Tab or a click in the task bar: the window manager activates the title page, the
+    // other windows' parent. Its handler brings the menu strip, and the page being read is
+    // the active window again.
+    void backFromAnotherProgram()
+    {
+        QFETCH(bool, stripClosed);
+        if (stripClosed)
+            QVERIFY(book::form(25)->close());
+        book::open(5);
+        QSignalSpy titleActivated(book::form(1), &TForm::activated);
+        book::form(1)->activateWindow();
+        QVERIFY(titleActivated.wait());
+        QVERIFY(book::waitActive(book::form(5)));
+        QVERIFY(book::form(25)->isVisible());
+        QCOMPARE(book::visiblePages(), (QList<int>{1, 5, 25}));
     }
 };
 

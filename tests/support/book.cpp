@@ -68,7 +68,7 @@ void startShown()
     if (!QTest::qWaitFor([] {
             return form(pagelist::menuStrip)->isVisible();
         }) ||
-        !QTest::qWaitForWindowActive(form(pagelist::menuStrip)))
+        !waitActive(form(pagelist::menuStrip)))
         QTest::qFail("the menu strip did not come up with the title page", __FILE__, __LINE__);
 }
 
@@ -83,8 +83,15 @@ void open(int n)
     f->Show();
     // Offscreen windows never activate by themselves.
     f->activateWindow();
-    if (!QTest::qWaitForWindowActive(f))
+    if (!waitActive(f))
         QTest::qFail(qPrintable(u"page %1 did not become active"_s.arg(n)), __FILE__, __LINE__);
+}
+
+bool waitActive(QWidget *w)
+{
+    return QTest::qWaitFor([w] {
+        return QApplication::activeWindow() == w;
+    });
 }
 
 namespace detail {
@@ -232,7 +239,7 @@ void navigate(int from, const char *button, int to)
         QTest::qFail(qPrintable(u"page %1 is still visible after %2"_s.arg(from).arg(
                          QString::fromLatin1(button))),
                      __FILE__, __LINE__);
-    else if (!QTest::qWaitForWindowActive(form(to)))
+    else if (!waitActive(form(to)))
         QTest::qFail(
             qPrintable(u"%1 of page %2 did not bring up page %3"_s.arg(QString::fromLatin1(button))
                            .arg(from)

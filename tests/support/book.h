@@ -38,6 +38,9 @@ TForm *form(int n);
 
 // Shows page n as the menu does, and waits until it is the active window.
 void open(int n);
+// Waits until w is the active window. (For Qt every window of the book counts as active
+// while any of them is, the title page being the others' parent.)
+bool waitActive(QWidget *w);
 
 namespace detail {
 QWidget *find(int n, const QString &name);

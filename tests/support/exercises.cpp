@@ -128,7 +128,7 @@ QList<Exercise> build()
                {f(u"Edit3"_s, {u"7"_s}, b, {u"5"_s}), f(u"Edit4"_s, {u"9"_s}, b, {u"27"_s}),
                 f(u"Edit5"_s, {u"2"_s}, b, {u"-2"_s, u"8"_s}),
                 f(u"Edit6"_s, {u"116"_s}, b, {u"290"_s, u"116 "_s})},
-               u"Label16"_s, {752, 296}),
+               u"Label16"_s, {752, 280}),
         choice(23, u"6.4"_s, 2, 2, u"  or"_s, 3, u"Label17"_s, {752, 504}),
         // Page 28: a box counts while it is ticked, so a box clicked twice counts as never
         // clicked.

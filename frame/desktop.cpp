@@ -1,0 +1,229 @@
+#include "frame/desktop.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QWidget>
+
+#ifdef ZUMMARIT_X11
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QTimer>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace desktop {
+
+void choosePlatform()
+{
+    // Under Wayland a compositor places every window where it likes (and Qt draws a frame
+    // with minimise and maximise); through XWayland the pages keep their places.
+    const bool wayland =
+        qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (wayland && !qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+namespace {
+
+ToolType toolTypeFor(const QByteArray &windowManager)
+{
+    // Openbox offers minimise to a utility window and a close button only to a toolbar
+    // window. Mutter and kwin draw no frame round a toolbar window, and they and xfwm4 leave
+    // it out of Alt+Tab: a utility window is what fits them.
+    static constexpr struct
+    {
+        const char *name;
+        ToolType type;
+    } table[] = {
+        {"Openbox", ToolType::Toolbar},
+    };
+    for (const auto &row : table)
+        if (windowManager == row.name)
+            return row.type;
+    return ToolType::Utility;
+}
+
+} // namespace
+
+#ifdef ZUMMARIT_X11
+
+namespace {
+
+xcb_connection_t *connection()
+{
+    if (QGuiApplication::platformName() != "xcb"_L1)
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Asks the server once per name.
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    static xcb_connection_t *known = nullptr;
+    static QHash<QByteArray, xcb_atom_t> atoms;
+    if (c != known) {
+        known = c;
+        atoms.clear();
+    }
+    const QByteArray key(name);
+    if (const auto it = atoms.constFind(key); it != atoms.cend())
+        return *it;
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(key.size()), name), nullptr),
+        &std::free);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    atoms.insert(key, a);
+    return a;
+}
+
+// The value of a property of window w, as bytes; empty when it has none.
+QByteArray property(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type)
+{
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->type != type)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+QByteArray runningWindowManager()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const QByteArray check =
+        property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() < int(sizeof(xcb_window_t)))
+        return {};
+    xcb_window_t wm;
+    memcpy(&wm, check.constData(), sizeof wm);
+    return property(c, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
+}
+
+// Tells of every change of a window's frame extents, and of every move the window manager
+// makes, once the events at hand are handled (so that Qt has taken the new geometry).
+class FrameWatch final : public QAbstractNativeEventFilter
+{
+public:
+    explicit FrameWatch(xcb_connection_t *c) : m_extents(atom(c, "_NET_FRAME_EXTENTS"))
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_changed)
+                m_changed();
+        });
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY:
+            if (reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == m_extents)
+                m_timer.start();
+            break;
+        case XCB_CONFIGURE_NOTIFY:
+            m_timer.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    std::function<void()> m_changed;
+    const xcb_atom_t m_extents;
+
+private:
+    QTimer m_timer;
+};
+
+std::unique_ptr<FrameWatch> watch;
+
+} // namespace
+
+ToolType toolType()
+{
+    static const ToolType type = toolTypeFor(runningWindowManager());
+    return type;
+}
+
+void skipTaskBar(QWidget *w)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !w->internalWinId())
+        return;
+    // A window manager clears the state of a window it withdraws; Qt keeps what it finds
+    // there when it maps the window again.
+    const auto window = static_cast<xcb_window_t>(w->internalWinId());
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const QByteArray value = property(c, window, state, XCB_ATOM_ATOM);
+    QList<xcb_atom_t> atoms(value.size() / int(sizeof(xcb_atom_t)));
+    memcpy(atoms.data(), value.constData(), atoms.size() * sizeof(xcb_atom_t));
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = atom(c, name);
+        if (!atoms.contains(a))
+            atoms.append(a);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
+                        uint32_t(atoms.size()), atoms.constData());
+}
+
+QMargins frameExtents(const QWidget *w)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !w->internalWinId())
+        return {};
+    const QByteArray value = property(c, static_cast<xcb_window_t>(w->internalWinId()),
+                                      atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (value.size() != 4 * int(sizeof(uint32_t)))
+        return {};
+    uint32_t e[4]; // left, right, top, bottom
+    memcpy(e, value.constData(), sizeof e);
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
+
+void watchFrames(std::function<void()> changed)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    if (!watch) {
+        watch = std::make_unique<FrameWatch>(c);
+        qApp->installNativeEventFilter(watch.get());
+    }
+    watch->m_changed = std::move(changed);
+}
+
+#else
+
+void skipTaskBar(QWidget *) {}
+
+ToolType toolType()
+{
+    return ToolType::Utility;
+}
+
+QMargins frameExtents(const QWidget *)
+{
+    return {};
+}
+
+void watchFrames(std::function<void()>) {}
+
+#endif
+
+} // namespace desktop

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMargins>
+
+#include <functional>
+
+class QWidget;
+
+// What the desktop the book runs on asks of it: the platform Qt runs on, the X window type
+// a tool window declares, and the frames the window manager draws around the windows.
+namespace desktop {
+
+// On a Wayland session that also offers X (XWayland), the book runs through X, where its
+// windows stand where they ask to; a platform the user names is kept. Call it before the
+// QApplication is made.
+void choosePlatform();
+
+enum class ToolType { Utility, Toolbar };
+// The X window type that gives a tool window the title bar with its caption and a close
+// button only, under the running window manager (read from one small table).
+ToolType toolType();
+
+// Asks task bars and pagers to leave window w out; call it before w is mapped.
+void skipTaskBar(QWidget *w);
+
+// The frame the window manager has drawn round window w, empty while it has drawn none.
+QMargins frameExtents(const QWidget *w);
+// Calls changed() after the window manager framed or moved one of the program's windows
+// (nothing happens without X).
+void watchFrames(std::function<void()> changed);
+
+} // namespace desktop
