@@ -13,6 +13,10 @@
 #include <QWindow>
 #include <QImage>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 constexpr Qt::WindowFlags kBorder =
     Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
@@ -48,22 +52,33 @@ void TForm::settleBuffers(bool warm)
             for (const QPointer<TForm> &target : w->m_leadsTo)
                 if (target)
                     kept.append(target);
+    bool released = false;
     for (TForm *w : std::as_const(windows)) {
         if (w->isVisible())
             continue;
         if (kept.contains(w)) {
             if (warm)
-                w->keepBuffer();
-        } else if (QBackingStore *store = w->backingStore(); store && store->size() != QSize(1, 1)) {
-            // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
-            // otherwise; Qt sizes it back to the window before the next paint after show.
-            store->resize(QSize(1, 1));
+                w->prepare();
+        } else if (w->m_prepared) {
+            w->release();
+            released = true;
         }
     }
+#ifdef __GLIBC__
+    // Where the buffer lay on the heap (the offscreen platform's), the allocator keeps the
+    // freed pages unless asked to give them back.
+    if (released)
+        malloc_trim(0);
+#endif
 }
 
-void TForm::keepBuffer()
+void TForm::prepare()
 {
+    m_prepared = true;
+    // Its texts measured and laid out, as its first showing would, but before the flip.
+    ensurePolished();
+    for (TLabel *label : findChildren<TLabel *>())
+        label->prepareLines();
     if (!testAttribute(Qt::WA_WState_Created))
         create();
     QBackingStore *store = backingStore();
@@ -73,6 +88,17 @@ void TForm::keepBuffer()
     // Touched now, so that the flip's paint does not fault the pages in.
     if (auto *image = dynamic_cast<QImage *>(store->paintDevice()))
         image->fill(Qt::white);
+}
+
+void TForm::release()
+{
+    m_prepared = false;
+    // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
+    // otherwise; Qt sizes it back to the window before the next paint after show.
+    if (QBackingStore *store = backingStore(); store && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
+    for (TLabel *label : findChildren<TLabel *>())
+        label->forgetLines();
 }
 
 void TForm::setTabStops(const QStringList &names)
@@ -187,8 +213,10 @@ bool TForm::event(QEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { settleBuffers(false); }, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         m_settleAfterPaint = true;
+        m_prepared = true;
+    }
     if (event->type() == QEvent::Paint && m_settleAfterPaint) {
         // The buffers this window leads to are made once its own paint is on the screen.
         m_settleAfterPaint = false;

@@ -54,10 +54,11 @@ protected:
 
 private:
     static void raiseWindowedControls(QWidget *container);
-    // Gives back the drawing buffers of hidden windows that no shown window leads to and,
-    // when warm is set, makes those of the hidden windows shown ones lead to.
+    // Gives back the drawing buffers and laid-out texts of hidden windows that no shown
+    // window leads to and, when warm is set, makes those of the ones shown windows lead to.
     void settleBuffers(bool warm);
-    void keepBuffer();
+    void prepare();
+    void release();
     void focusFirstControl();
     QWidget *focusTarget(QWidget *stop) const;
     int stopIndexOf(const QWidget *focused) const;
@@ -71,6 +72,7 @@ private:
     QPointer<TForm> m_owner;
     QList<QPointer<TForm>> m_leadsTo;
     bool m_settleAfterPaint = false;
+    bool m_prepared = false; // may hold a drawing buffer and laid-out texts
     bool m_main = false;
     bool m_activatedBefore = false;
 };

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QPointer>
 #include <QRawFont>
+#include <QStyleOption>
 #include <QTextLayout>
 
 #include <array>
@@ -239,21 +240,38 @@ void TLabel::setLinePitch(int pitch)
 
 void TLabel::paintEvent(QPaintEvent *event)
 {
-    const int step = pitch();
+    const Qt::Alignment align = alignment();
     const QString t = text();
-    if (step <= 0 || !t.contains(u'\n')) {
+    if (t.isEmpty() || (align & ~(Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop))) {
         QLabel::paintEvent(event);
         return;
     }
-    // Line by line, each drawn as QLabel draws a text of one line, so that a label's first
-    // line stands where it would alone.
+    // QLabel lays its text out and shapes it anew on every paint, which is most of a page
+    // flip: the lines are laid out once per text, font and pitch, as QLabel places them (at
+    // the font's spacing, a line on whole pixels, or a pitch apart, each where it would
+    // stand alone), and drawn as it draws them.
+    const int step = pitch();
+    const QTextLayout &laid = lines(t);
     QPainter painter(this);
-    const int lineHeight = fontMetrics().height();
-    int top = 0;
-    for (const QStringView line : QStringView(t).split(u'\n')) {
-        style()->drawItemText(&painter, QRect(0, top, width(), lineHeight), int(alignment()),
-                              palette(), isEnabled(), line.toString(), foregroundRole());
-        top += step;
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    // A line a pitch apart is drawn in a box of one line's height, cut off where it does
+    // not fit, as QLabel's own drawing of a line cuts it.
+    const bool pitched = step > 0 && laid.lineCount() > 1;
+    const int boxHeight = pitched ? fontMetrics().height() : height();
+    for (int i = 0; i < laid.lineCount(); ++i) {
+        const QTextLine line = laid.lineAt(i);
+        const qreal x = (align & Qt::AlignHCenter) ? (width() - line.horizontalAdvance()) / 2 : 0;
+        const bool cut = pitched && (std::ceil(line.height()) > boxHeight ||
+                                      line.naturalTextWidth() > width());
+        if (cut) {
+            painter.save();
+            painter.setClipRect(QRect(0, int(line.y()), width(), boxHeight), Qt::IntersectClip);
+        }
+        line.draw(&painter, QPointF(x, 0));
+        if (cut)
+            painter.restore();
     }
 }
 
@@ -275,7 +293,7 @@ void TLabel::fit()
          t == m_measuredText);
     if (!same) {
         m_measuredText = t;
-        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(t, font(), pitch());
+        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(lines(t), font());
         m_measured = true;
     }
     if (size() != m_measuredBox)
@@ -325,31 +343,66 @@ int inkRight(const QTextLine &line)
 
 } // namespace
 
-QSize TLabel::textBox(const QString &text, const QFont &font, int pitch)
+std::unique_ptr<QTextLayout> TLabel::laidOut(const QString &text, const QFont &font, int pitch)
 {
-    // One layout of all lines, as QLabel's own (unwrapped), read for the height, the advance
-    // and most lines' ink together, so that a text is shaped once; the few lines that
-    // QFontMetrics would shape differently are measured as it does.
     QString lines = text;
     lines.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(lines, font);
-    layout.setCacheEnabled(true);
+    auto layout = std::make_unique<QTextLayout>(lines, font);
+    layout->setCacheEnabled(true);
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::ManualWrap);
-    layout.setTextOption(option);
+    layout->setTextOption(option);
     const qreal leading = QFontMetricsF(font).leading();
     qreal height = -leading;
-    qreal natural = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(0x01000000);
         // Lines sit on whole pixels.
         height = pitch > 0 ? line.lineNumber() * pitch : std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.height();
+    }
+    layout->endLayout();
+    return layout;
+}
+
+void TLabel::prepareLines()
+{
+    const QString t = text();
+    if (!t.isEmpty())
+        lines(t);
+}
+
+void TLabel::forgetLines()
+{
+    m_lines.reset();
+}
+
+const QTextLayout &TLabel::lines(const QString &text)
+{
+    const int step = pitch();
+    if (!m_lines || m_linesPitch != step || m_linesFont != font() || m_linesText != text) {
+        m_lines = laidOut(text, font(), step);
+        m_linesText = text;
+        m_linesFont = font();
+        m_linesPitch = step;
+    }
+    return *m_lines;
+}
+
+QSize TLabel::textBox(const QTextLayout &layout, const QFont &font)
+{
+    // One layout of all lines, as QLabel's own (unwrapped), read for the height, the advance
+    // and most lines' ink together, so that a text is shaped once; the few lines that
+    // QFontMetrics would shape differently are measured as it does.
+    const QString lines = layout.text();
+    qreal height = 0;
+    qreal natural = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        height = line.y() + line.height();
         natural = std::max(natural, line.naturalTextWidth());
     }
-    layout.endLayout();
     int width = int(std::ceil(natural));
     const QFontMetrics fm(font);
     for (int i = 0; i < layout.lineCount(); ++i) {

@@ -3,6 +3,9 @@
 #include "frame/textstyle.h"
 
 #include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
 
 // A text of a page: no background of its own, plain text with explicit line breaks only,
 // sized to its text from its top-left corner (1 x 1 while empty) unless autoSize is off.
@@ -39,6 +42,10 @@ public:
     int linePitch() const { return m_linePitch; }
     void setLinePitch(int pitch);
 
+    // Lays the text out for drawing ahead of its paint (its window is a flip away), or drops
+    // that layout (its window is out of reach).
+    void prepareLines();
+    void forgetLines();
     // The font the label's style asks for.
     QFont styleFont() const;
 
@@ -50,10 +57,14 @@ protected:
 
 private:
     friend class LabelSizer;
-    // The box a text needs in a font: as high as QLabel's own layout of its lines, as wide
-    // as the widest line's advance or ink (an italic's overhang), so that no glyph is cut.
-    // pitch > 0 sets the lines that far apart instead of at the font's own spacing.
-    static QSize textBox(const QString &text, const QFont &font, int pitch);
+    // The box a text laid out in a font needs: as high as its lines, as wide as the widest
+    // line's advance or ink (an italic's overhang), so that no glyph is cut.
+    static QSize textBox(const QTextLayout &layout, const QFont &font);
+    // The lines of a text as QLabel places them: at the font's spacing, each on whole pixels,
+    // or (pitch > 0) that far apart.
+    static std::unique_ptr<QTextLayout> laidOut(const QString &text, const QFont &font, int pitch);
+    // The label's text laid out, once per text, font and pitch, for measuring and drawing.
+    const QTextLayout &lines(const QString &text);
     // The step between this label's lines, 0 for the font's own.
     int pitch() const;
     void watchParent();
@@ -71,4 +82,8 @@ private:
     QString m_measuredText;
     QSize m_measuredBox;
     bool m_measured = false;
+    std::unique_ptr<QTextLayout> m_lines;
+    QString m_linesText;
+    QFont m_linesFont;
+    int m_linesPitch = 0;
 };
