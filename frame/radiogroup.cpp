@@ -70,6 +70,7 @@ void TRadioGroup::setItems(const QStringList &items)
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
+    m_laidOut = QSize();
     layoutItems();
     updateTabStop();
 }
@@ -163,8 +164,17 @@ void TRadioGroup::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         m_lineHeight = fontMetrics().height();
+        m_laidOut = QSize();
         layoutItems();
     }
+}
+
+bool TRadioGroup::event(QEvent *event)
+{
+    // The window is about to be shown (or drawn) for the first time: lay the items out now.
+    if (event->type() == QEvent::Polish)
+        layoutItems();
+    return QFrame::event(event);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent *event)
@@ -208,8 +218,12 @@ void TRadioGroup::layoutItems()
 {
     // Items share the inner height evenly, one per line, as in a classic radio group.
     const int n = static_cast<int>(m_buttons.size());
-    if (n == 0)
+    // Items are placed and fitted when their window is first shown or drawn, not while the
+    // book is built: most pages are never opened. Once placed, only a new size, font or set
+    // of items moves them.
+    if (n == 0 || !window()->testAttribute(Qt::WA_WState_Polished) || m_laidOut == size())
         return;
+    m_laidOut = size();
     const QRect inner = rect().adjusted(kItemInset, frameTop() + 2, -2, -2);
     // Items are one line each in one font: they are all as high as the first.
     const int h = itemHeight();

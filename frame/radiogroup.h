@@ -28,6 +28,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -44,4 +45,5 @@ private:
     QList<QRadioButton *> m_buttons;
     QButtonGroup *m_group;
     int m_lineHeight = 0; // of the group's own font
+    QSize m_laidOut;      // the size the items were last placed for; invalid: not placed
 };
