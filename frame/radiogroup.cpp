@@ -172,6 +172,8 @@ void TRadioGroup::changeEvent(QEvent *event)
 bool TRadioGroup::event(QEvent *event)
 {
     // The window is about to be shown (or drawn) for the first time: lay the items out now.
+    // (A group is polished on its own too, by whatever asks for its size first; layoutItems
+    // waits for its window.)
     if (event->type() == QEvent::Polish)
         layoutItems();
     return QFrame::event(event);
