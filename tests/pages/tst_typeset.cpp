@@ -23,6 +23,7 @@
 #include "frame/radiogroup.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -331,11 +332,20 @@ private:
                                     .arg(box->sizeHint().width())
                                     .arg(box->width()));
         }
-        for (const QMenuBar *bar : form->findChildren<QMenuBar *>())
+        for (const QMenuBar *bar : form->findChildren<QMenuBar *>()) {
             if (bar->sizeHint().height() > bar->height())
                 faults << where(u"%1 needs %2 px of height, has %3"_s.arg(bar->objectName())
                                     .arg(bar->sizeHint().height())
                                     .arg(bar->height()));
+            // A drop-down list is set in its bar's face.
+            for (const QMenu *menu : bar->findChildren<QMenu *>())
+                if (menu->font() != bar->font())
+                    faults << where(u"%1's list is set in %2 %3 px, its bar in %4 %5 px"_s
+                                        .arg(menu->objectName(), menu->font().family())
+                                        .arg(menu->font().pixelSize())
+                                        .arg(bar->font().family())
+                                        .arg(bar->font().pixelSize()));
+        }
         for (const QPushButton *button : form->findChildren<QPushButton *>()) {
             QStyleOptionButton option;
             option.initFrom(button);
