@@ -46,6 +46,14 @@ constexpr int kMaxRowGap = 300;
 // A field named by the text heading its column: on page 14 the program fragment ends 35 px
 // above its field, the most of any page; 40 takes it with a little to spare.
 constexpr int kMaxColumnGap = 40;
+// A term laid over a run of blanks starts inside the run, or at most 8 px before it (one
+// term of the book does).
+constexpr int kTermLead = 8;
+// A formula stands up to 76 px right of the end of the sentence that announces it (page
+// 22's step 5); a picture further away is no part of a sentence. (A listing's comment may
+// stand as far right of a short line as the page is wide: page 52 sets one 331 px after
+// "begin".)
+constexpr int kMaxFormulaGap = 100;
 
 // Declaration order of each container's children; Qt's own order is changed by raise().
 QHash<const QWidget *, QList<QPointer<QWidget>>> &readingOrders()
@@ -221,6 +229,15 @@ QString pictureDescription(const TImage *image)
     return info ? QString::fromUtf8(info->description) : QString();
 }
 
+// Inside a sentence a formula is read without the word that heads its description
+// ("Формула: p равно …"): the sentence says already what it is.
+QString descriptionInText(const TImage *image)
+{
+    static const QRegularExpression head(u"^\\w+: "_s,
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return pictureDescription(image).remove(head);
+}
+
 // A picture, read by the short description the catalogue keeps for it.
 class AccessiblePicture final : public QAccessibleWidget
 {
@@ -260,6 +277,12 @@ struct Text
     QRect rect;
     QString words; // its lines joined, runs of blanks as one
 };
+
+// Lines of a program: the styles listings are set in.
+bool isListing(TextStyle style)
+{
+    return style == TextStyle::Code || style == TextStyle::Number || style == TextStyle::Code15;
+}
 
 bool isExerciseNumber(const Text &t)
 {
@@ -441,11 +464,11 @@ void readOverlaysInText(QWidget *window)
                 const auto run = it.next();
                 const int from = fm.horizontalAdvance(lines.at(line).left(run.capturedStart()));
                 const int to = fm.horizontalAdvance(lines.at(line).left(run.capturedEnd()));
-                if (dx < from - 8 || dx > to)
+                if (dx < from - kTermLead || dx > to)
                     continue;
                 auto *label = qobject_cast<TLabel *>(overlay);
                 const QString words = label ? label->text().simplified()
-                                            : pictureDescription(static_cast<TImage *>(overlay));
+                                            : descriptionInText(static_cast<TImage *>(overlay));
                 fills[line].append({run.capturedStart(), run.capturedLength(), words});
                 overlay->setProperty(kReadInText, true);
                 break;
@@ -470,9 +493,96 @@ void readOverlaysInText(QWidget *window)
     }
 }
 
+// A text's lines, each with what is to be read after it.
+struct Lines
+{
+    TLabel *host;
+    QStringList lines;
+    bool listing; // read line by line, not as one sentence
+};
+
+Lines &linesOf(QList<Lines> &all, TLabel *host)
+{
+    for (Lines &l : all)
+        if (l.host == host)
+            return l;
+    all.append({host, host->text().split(u'\n'), isListing(host->textStyle())});
+    return all.last();
+}
+
+// The line of a text that a thing at height y stands beside, and where that line's ink
+// ends; -1 when y is beside none of its lines.
+std::pair<qsizetype, int> lineAt(const TLabel *text, const QRect &box, int y)
+{
+    const QFontMetrics fm(text->font());
+    const QStringList lines = text->text().split(u'\n');
+    if (y < box.top() || y > box.bottom())
+        return {-1, 0};
+    const auto line = std::min<qsizetype>((y - box.top()) / fm.lineSpacing(), lines.size() - 1);
+    static const QRegularExpression trailing(u"\\s+$"_s);
+    return {line, box.left() + fm.horizontalAdvance(QString(lines.at(line)).remove(trailing))};
+}
+
+// What stands to the right of a line, after its end, is read after that line: a listing's
+// comment ("{вычисление площади}") after the line of code it explains, a formula after the
+// sentence that announces it. Texts that already read overlays of their own are left alone.
+void readBesideTheirLines(QWidget *window)
+{
+    const auto place = [window](const QWidget *w) {
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+    QList<TLabel *> hosts;
+    for (TLabel *label : window->findChildren<TLabel *>())
+        if (label->textStyle() != TextStyle::Feedback && !label->text().trimmed().isEmpty() &&
+            label->accessibleName().isEmpty() && !label->text().startsWith(u'{'))
+            hosts.append(label);
+    QList<Lines> all;
+    const auto attach = [&](QWidget *thing, const QRect &r, int y, bool listingsOnly, int maxGap,
+                            const QString &words) {
+        TLabel *best = nullptr;
+        qsizetype bestLine = 0;
+        int bestGap = 0;
+        for (TLabel *host : std::as_const(hosts)) {
+            if (host == thing || (listingsOnly && !isListing(host->textStyle())))
+                continue;
+            const QRect box = place(host);
+            const auto [line, end] = lineAt(host, box, y);
+            const int gap = r.left() - end;
+            if (line < 0 || gap < 0 || gap > maxGap || (best && gap >= bestGap))
+                continue;
+            best = host;
+            bestLine = line;
+            bestGap = gap;
+        }
+        if (!best)
+            return;
+        Lines &l = linesOf(all, best);
+        l.lines[bestLine] = l.lines[bestLine].trimmed() + u' ' + words;
+        thing->setProperty(kReadInText, true);
+    };
+    for (TLabel *comment : window->findChildren<TLabel *>())
+        if (comment->textStyle() == TextStyle::Prose && comment->text().startsWith(u'{')) {
+            const QRect r = place(comment);
+            attach(comment, r, r.top() + QFontMetrics(comment->font()).height() / 2, true,
+                   window->width(), comment->text().simplified());
+        }
+    for (TImage *picture : window->findChildren<TImage *>())
+        if (!picture->property(kReadInText).toBool() && !isNoise(picture)) {
+            const QRect r = place(picture);
+            attach(picture, r, r.center().y(), false, kMaxFormulaGap, descriptionInText(picture));
+        }
+    for (Lines &l : all) {
+        for (QString &line : l.lines)
+            line = line.trimmed();
+        const QString name = l.lines.join(u'\n');
+        l.host->setAccessibleName(l.listing ? name : name.simplified());
+    }
+}
+
 void nameControls(QWidget *window)
 {
     readOverlaysInText(window);
+    readBesideTheirLines(window);
     const Page page(window);
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (qobject_cast<TEdit *>(w) || qobject_cast<TCheckBox *>(w))
@@ -519,11 +629,15 @@ public:
 
 namespace accessibility {
 
-void describe(QWidget *window)
+void install()
 {
     static const bool installed = (QAccessible::installFactory(factory), true);
     (void)installed;
+}
 
+void describe(QWidget *window)
+{
+    install();
     recordReadingOrder(window);
     for (TPanel *panel : window->findChildren<TPanel *>())
         recordReadingOrder(panel);

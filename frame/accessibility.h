@@ -5,6 +5,11 @@ class TLabel;
 
 namespace accessibility {
 
+// Puts our interfaces before the toolkit's. Call once the application object exists (Qt
+// asks the factories installed later first) and before any window is made (Qt keeps the
+// first interface it made for an object, and a window's declared name asks for one).
+void install();
+
 // Gives a window what a screen reader needs, from its declared content alone: every answer
 // field, choice group, choice item, check box and panel is named after the texts beside it
 // (its row's item text, or its exercise's number and prompt), every verdict label says which

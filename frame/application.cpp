@@ -1,5 +1,6 @@
 #include "frame/application.h"
 
+#include "frame/accessibility.h"
 #include "frame/desktop.h"
 #include "frame/image.h"
 #include "frame/style.h"
@@ -62,6 +63,7 @@ void TApplication::Initialize()
     }
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
+    accessibility::install();
     textstyle::registerFonts();
     // Once per application object, which owns it.
     if (!dynamic_cast<FrameStyle *>(QApplication::style()))

@@ -2,6 +2,8 @@
 
 #include "frame/textstyle.h"
 
+#include <QKeyEvent>
+
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -22,4 +24,16 @@ void TButton::restyle()
     p.setColor(QPalette::ButtonText, textstyle::colour(TextStyle::Button, m_navy));
     p.setColor(QPalette::Button, Qt::white);
     setPalette(p);
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // A push button in the button style: Times New Roman 16 bold italic, white background,
-// black or navy caption.
+// black or navy caption. Space or Enter clicks it while it has the focus, as a Windows
+// button does (Qt's own takes Enter only in a dialog).
 class TButton final : public QPushButton
 {
     Q_OBJECT
@@ -12,6 +13,9 @@ public:
     explicit TButton(QWidget *parent = nullptr);
 
     void setNavy(bool navy);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void restyle();

@@ -219,5 +219,17 @@ void TRadioGroup::layoutItems()
         QRadioButton *b = m_buttons.at(i);
         b->setGeometry(inner.left(), top + (bottom - top - h) / 2, inner.width(), h);
     }
-    fitItems();
+    // The items' texts are measured when the page is first shown (or drawn), not while the
+    // book is built: until then nothing shows them.
+    if (window()->testAttribute(Qt::WA_WState_Polished))
+        fitItems();
+}
+
+bool TRadioGroup::event(QEvent *event)
+{
+    // Polished with its window (a group is polished on its own too, by whatever asks for its
+    // size first).
+    if (event->type() == QEvent::Polish && window()->testAttribute(Qt::WA_WState_Polished))
+        fitItems();
+    return QFrame::event(event);
 }

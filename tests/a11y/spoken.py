@@ -72,11 +72,24 @@ threading.Thread(target=read_log, daemon=True).start()
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=[^{\s]*)? ?\{", re.S)
 
 
+spoken = []  # what Orca said so far, in order
+unread = ""  # the log not parsed yet, from an utterance whose end has not come
+
+
 def utterances():
+    global unread
     with lock:
-        text = "".join(log_text)
-    # A long utterance is continued on lines indented under the time stamp.
-    return [re.sub(r"\n {18}", "\n", m.group(1)) for m in SPEECH.finditer(text)]
+        unread += "".join(log_text)
+        log_text.clear()
+    end = 0
+    for m in SPEECH.finditer(unread):
+        # A long utterance is continued on lines indented under the time stamp.
+        spoken.append(re.sub(r"\n {18}", "\n", m.group(1)))
+        end = m.end()
+    rest = unread[end:]
+    start = rest.rfind("SPEECH OUTPUT: '")
+    unread = rest[start:] if start >= 0 else ""
+    return spoken
 
 
 def wait_said(pattern, since, what):
@@ -173,11 +186,16 @@ answer("3", verdict("1.2", "не верно"), "a wrong number list")
 keys("shift+Tab", "ctrl+a")
 answer("4", verdict("1.2", "не верно"), "the same verdict again, for a new answer")
 
+# F10 on a page, and Escape: back on that page.
+press("F10", r"^Структура программы\.?$", "the contents menu opened from a page")
+go(["Escape"], "Структура программы", 1, 2, 2, 3)
+
 # F10 on a page: chapter 6, then page by page to its exercises (page 18 has only Forward;
 # Back comes first on the others).
 contents(5, "Условный оператор", 6, 6, 18)
 go(["space"], "Условный оператор", 6, 2, 6, 19)
-for page, place in ((20, 3), (22, 4), (23, 5)):
+go(["Tab", "Return"], "Условный оператор", 6, 3, 6, 20)  # Enter works as Space does
+for page, place in ((22, 4), (23, 5)):
     go(["Tab", "space"], "Условный оператор", 6, place, 6, page)
 
 # Page 23: Back, Forward, then exercise 6.1's group, 6.2's field, 6.3's four fields, 6.4's group.

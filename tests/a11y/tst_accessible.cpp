@@ -211,6 +211,27 @@ private slots:
         QTest::newRow("page 62, a comparison field's exercise")
             << 62 << u"Edit1"_s << description
             << u"Упражнение 11.4. Сравните строки, расставив знаки <, > или =:"_s;
+        // Read line by line, each comment after the line it explains; a formula after the
+        // sentence that announces it, without the word that heads its description.
+        QTest::newRow("a line of a listing with its comment")
+            << 21 << u"Label18"_s << name
+            << u"a,b,c,s,p:real; {a, b, c - стороны треугольника, p - полупериметр, s - площадь}"_s;
+        QTest::newRow("a listing of several lines, comments after theirs")
+            << 22 << u"Label23"_s << name
+            << u"if d<0 then\nwriteln('корней нет') {если d<0, вывод сообщения \"корней нет\"}\n"
+               u"else if d=0 then\nbegin\nx:=-b/(2*a);\n"
+               u"writeln('x = ',x); {если d=0, вычисление и вывод единственного корня}\n"
+               u"end else begin\nx1:=(-b-sqrt(d))/(2*a);\nx2:=(-b+sqrt(d))/(2*a);\n"
+               u"writeln('x1 = ',x1, 'x2 = ',x2); {если d>0, вычисление и вывод корней уравнения}\n"
+               u"end; end."_s;
+        QTest::newRow("a formula laid over the blanks of its sentence")
+            << 22 << u"Label13"_s << name
+            << u"4. Если d=0, вычисление и вывод единственного корня уравнения по формуле x равно "
+               u"-b, деленному на 2a."_s;
+        QTest::newRow("a formula after the end of its sentence")
+            << 22 << u"Label14"_s << name
+            << u"5. Если d>0, вычисление и вывод корней по формулам x1 равно -b минус корень из d, "
+               u"деленному на 2a; x2 равно -b плюс корень из d, деленному на 2a"_s;
         QTest::newRow("page 28, what the panel does")
             << 28 << u"Panel1"_s << description
             << u"Нажмите пробел или Enter, чтобы проверить ответ"_s;
@@ -258,6 +279,14 @@ private slots:
     // check has written (on page 46 two of them are never written).
     void noise()
     {
+        // Shown (the title page hands its activation on to the menu strip).
+        book::form(1)->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(book::form(1)));
+        QAccessibleInterface *title = QAccessible::queryAccessibleInterface(book::form(1));
+        QVERIFY(title);
+        QCOMPARE(
+            title->indexOfChild(QAccessible::queryAccessibleInterface(book::control(1, "Image2"))),
+            -1);
         book::open(46);
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(book::form(46));
         QVERIFY(window);
@@ -278,17 +307,31 @@ private slots:
         QVERIFY(read("Label7"));
     }
 
-    // The term is read inside its sentence, not a second time on its own.
-    void overlaidTermIsReadOnce()
+    // A term, a comment, a formula is read inside the text it belongs to, not a second time
+    // on its own.
+    void readInTextOnce_data()
     {
-        book::open(12);
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(book::form(12));
-        QAccessibleInterface *term =
-            QAccessible::queryAccessibleInterface(book::control(12, "Label3"));
-        QVERIFY(window && term);
-        QCOMPARE(window->indexOfChild(term), -1);
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("a bold term") << 12 << u"Label3"_s << u"Label11"_s;
+        QTest::newRow("a comment") << 21 << u"Label14"_s << u"Label18"_s;
+        QTest::newRow("a formula after its sentence") << 22 << u"Image5"_s << u"Label14"_s;
+    }
+
+    void readInTextOnce()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, part);
+        QFETCH(QString, whole);
+        book::open(page);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(book::form(page));
+        QAccessibleInterface *inside =
+            QAccessible::queryAccessibleInterface(book::control(page, part));
+        QVERIFY(window && inside);
+        QCOMPARE(window->indexOfChild(inside), -1);
         QVERIFY(window->indexOfChild(
-                    QAccessible::queryAccessibleInterface(book::control(12, "Label11"))) >= 0);
+                    QAccessible::queryAccessibleInterface(book::control(page, whole))) >= 0);
     }
 };
 

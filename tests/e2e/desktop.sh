@@ -13,7 +13,7 @@ app=$1
 wm=${2:-openbox}
 # Mutter wants a session bus; each run gets one of its own.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'dbus-daemon\[' >&2)
+  exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon\[' >&2)
 fi
 bound=${DESKTOP_BOUND:-60} # seconds any one condition may take
 work=$(mktemp -d)

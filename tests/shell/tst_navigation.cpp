@@ -154,6 +154,53 @@ private slots:
         }
     }
 
+    // Where a page stands, as a screen reader is told: its chapter and its place among the
+    // chapter's pages above.
+    void everyPageInItsPlace()
+    {
+        for (int c = 0; c < chapters.size(); ++c)
+            for (int i = 0; i < chapters.at(c).size(); ++i)
+                QCOMPARE(navigation::place(chapters.at(c).at(i)),
+                         u"Глава %1, страница %2 из %3"_s.arg(c + 1).arg(i + 1).arg(
+                             chapters.at(c).size()));
+        for (int n : {1, pagelist::menuStrip, 64})
+            QVERIFY(navigation::place(n).isEmpty());
+    }
+
+    // From the keyboard: Space or Enter on a focused button, F10 for the contents list on
+    // its first entry, Escape back to the page that asked.
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+    }
+
+    void keys()
+    {
+        QFETCH(int, key);
+        book::open(19);
+        QPushButton *forward = button(19, "Button2");
+        forward->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(forward, Qt::Key(key));
+        QTRY_COMPARE(book::visiblePages(), aloneWith(20));
+    }
+
+    void f10OpensTheContents()
+    {
+        book::open(46);
+        QTest::keyClick(book::form(46), Qt::Key_F10);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->title(), u"Содержание"_s);
+        QVERIFY(menu->activeAction());
+        QCOMPARE(menu->activeAction()->text(), u"Структура программы"_s);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), book::form(46));
+    }
+
     void menuShowsItsPageOverTheOneInFront_data()
     {
         QTest::addColumn<QString>("entry");
