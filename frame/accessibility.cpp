@@ -46,6 +46,9 @@ constexpr int kMaxRowGap = 300;
 // A field named by the text heading its column: on page 14 the program fragment ends 35 px
 // above its field, the most of any page; 40 takes it with a little to spare.
 constexpr int kMaxColumnGap = 40;
+// A term laid over a run of blanks starts inside the run, or at most 8 px before it (one
+// term of the book does).
+constexpr int kTermLead = 8;
 // A formula stands up to 76 px right of the end of the sentence that announces it (page
 // 22's step 5); a picture further away is no part of a sentence. (A listing's comment may
 // stand as far right of a short line as the page is wide: page 52 sets one 331 px after
@@ -461,7 +464,7 @@ void readOverlaysInText(QWidget *window)
                 const auto run = it.next();
                 const int from = fm.horizontalAdvance(lines.at(line).left(run.capturedStart()));
                 const int to = fm.horizontalAdvance(lines.at(line).left(run.capturedEnd()));
-                if (dx < from - 8 || dx > to)
+                if (dx < from - kTermLead || dx > to)
                     continue;
                 auto *label = qobject_cast<TLabel *>(overlay);
                 const QString words = label ? label->text().simplified()

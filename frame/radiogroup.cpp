@@ -227,7 +227,9 @@ void TRadioGroup::layoutItems()
 
 bool TRadioGroup::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish)
+    // Polished with its window (a group is polished on its own too, by whatever asks for its
+    // size first).
+    if (event->type() == QEvent::Polish && window()->testAttribute(Qt::WA_WState_Polished))
         fitItems();
     return QFrame::event(event);
 }

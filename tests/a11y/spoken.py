@@ -72,11 +72,24 @@ threading.Thread(target=read_log, daemon=True).start()
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=[^{\s]*)? ?\{", re.S)
 
 
+spoken = []  # what Orca said so far, in order
+unread = ""  # the log not parsed yet, from an utterance whose end has not come
+
+
 def utterances():
+    global unread
     with lock:
-        text = "".join(log_text)
-    # A long utterance is continued on lines indented under the time stamp.
-    return [re.sub(r"\n {18}", "\n", m.group(1)) for m in SPEECH.finditer(text)]
+        unread += "".join(log_text)
+        log_text.clear()
+    end = 0
+    for m in SPEECH.finditer(unread):
+        # A long utterance is continued on lines indented under the time stamp.
+        spoken.append(re.sub(r"\n {18}", "\n", m.group(1)))
+        end = m.end()
+    rest = unread[end:]
+    start = rest.rfind("SPEECH OUTPUT: '")
+    unread = rest[start:] if start >= 0 else ""
+    return spoken
 
 
 def wait_said(pattern, since, what):
