@@ -30,9 +30,13 @@ void TEdit::setTextStyle(TextStyle style)
 void TEdit::restyle()
 {
     setFont(textstyle::font(m_style));
-    QPalette p = palette();
-    p.setColor(QPalette::Text, textstyle::colour(m_style, m_navy));
-    setPalette(p);
+    // Black answers inherit their colour: a palette of its own would only cost its resolving.
+    const QColor text = textstyle::colour(m_style, m_navy);
+    if (testAttribute(Qt::WA_SetPalette) || palette().color(QPalette::Text) != text) {
+        QPalette p = palette();
+        p.setColor(QPalette::Text, text);
+        setPalette(p);
+    }
 }
 
 void TEdit::focusOutEvent(QFocusEvent *event)
