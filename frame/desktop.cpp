@@ -172,7 +172,8 @@ void skipTaskBar(QWidget *w)
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
     const QByteArray value = property(c, window, state, XCB_ATOM_ATOM);
     QList<xcb_atom_t> atoms(value.size() / int(sizeof(xcb_atom_t)));
-    memcpy(atoms.data(), value.constData(), atoms.size() * sizeof(xcb_atom_t));
+    if (!atoms.isEmpty())
+        memcpy(atoms.data(), value.constData(), atoms.size() * sizeof(xcb_atom_t));
     for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t a = atom(c, name);
         if (!atoms.contains(a))

@@ -230,7 +230,7 @@ bool TForm::event(QEvent *event)
             // Whatever Qt picked from its focus chain, the first control in tab order it is.
             focusFirstControl();
         }
-        // A window manager activates the main window, the other windows' parent, when the
+        // A window manager activates the main window, the one the others belong to, when the
         // book comes back from another program (Alt+Tab, the task bar), and when the window
         // in front is hidden; but the window the program showed last is the one meant to
         // be in front, and comes back there.

@@ -8,6 +8,8 @@
 //   (two ems of a verdict, which would otherwise read as the line's last word); a text may
 //   come to a word space of words that go on with it or of the field it asks for;
 // - a listing comment's ink top stands more than 4 px from the ink top of its code line;
+// - a word or a one-line picture set into a line stands more than 1 px off that line's
+//   baseline, a comment more than 2 px off the baseline of the code line beside it;
 // - a control's outline shows less than 3:1 contrast against the white page.
 // Exercise pages are measured a second time with every verdict showing «не верно» and
 // every field filled, since a verdict that lands on a text shows only then.
@@ -21,6 +23,7 @@
 #include "frame/radiogroup.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -37,6 +40,9 @@ namespace {
 constexpr int kEdgeGap = 8;     // from a text's ink to the right edge or the banner
 constexpr int kItemRoom = 8;    // from a choice item's ink to its group's frame
 constexpr int kCommentSlack = 4; // between a comment's ink top and its code line's
+constexpr int kBaselineSlack = 1; // between the baselines of words set into one line
+constexpr int kLinePicture = 30;  // the highest picture that reads as words of a line
+constexpr int kCommentBaselineSlack = 2; // between a comment's baseline and its code line's
 constexpr double kContrast = 3.0;
 constexpr int kFrameGap = 2;     // blank rows between a text and a choice group's frame
 constexpr int kVerdictGap = 2;   // ems from a text's ink to a verdict on its line
@@ -44,12 +50,12 @@ constexpr int kFieldToText = 64; // from a field to the text it stands before
 
 // Texts that stand closer to the right edge or to the banner than kEdgeGap because their
 // place and wording are given.
-struct EdgeException {
+struct LabelException {
     int page;
     const char *label;
     const char *reason;
 };
-const EdgeException edgeExceptions[] = {
+const LabelException edgeExceptions[] = {
     {21, "Label11", "the problem's given first line, from its given left, ends 2 px from the edge"},
 };
 
@@ -79,6 +85,20 @@ const CommentException commentExceptions[] = {
     {34, "Label28", 1, "the first line of a two-line comment, given between two code lines"},
 };
 
+// Texts set into a line whose given tops put them off its baseline at any whole step of
+// the listing beside them.
+const LabelException baselineExceptions[] = {
+    {57, "Label16", "a comment given 2 px above the top of its code line: 3 px off at a step of 19, 3 px at 18"},
+};
+
+bool isBaselineException(int page, const QString &label)
+{
+    for (const LabelException &e : baselineExceptions)
+        if (e.page == page && label == QLatin1String(e.label))
+            return true;
+    return false;
+}
+
 bool isCommentException(int page, const QString &label, int line)
 {
     for (const CommentException &e : commentExceptions)
@@ -89,7 +109,7 @@ bool isCommentException(int page, const QString &label, int line)
 
 bool isEdgeException(int page, const QString &label)
 {
-    for (const EdgeException &e : edgeExceptions)
+    for (const LabelException &e : edgeExceptions)
         if (e.page == page && label == QLatin1String(e.label))
             return true;
     return false;
@@ -139,6 +159,7 @@ struct Text {
     int pitch = 0;     // from one line's top to the next's
     int tallTop = 0;   // from a line's top to the top of a letter with an ascender
     QList<QRect> lineInk; // each line's ink in the window; null where a line shows none
+    QList<int> baseline;  // each line's baseline in the window; -1 where a line shows none
 
     bool inkAt(QPoint window) const
     {
@@ -187,7 +208,12 @@ Text measure(const TLabel *label)
     for (int i = 0; i < t.lines.size(); ++i) {
         // A line's band starts one row down, where the descenders of the line above end.
         const int from = i * t.pitch + (i > 0 ? 1 : 0);
-        t.lineInk.append(box(from, i + 1 < t.lines.size() ? (i + 1) * t.pitch : t.render.height()));
+        const int to = i + 1 < t.lines.size() ? (i + 1) * t.pitch : t.render.height();
+        t.lineInk.append(box(from, to));
+        // Lines stand on whole pixels, their glyphs an ascent below the line's top.
+        t.baseline.append(t.lineInk.last().isNull()
+                              ? -1
+                              : t.origin.y() + i * t.pitch + qRound(QFontMetricsF(label->font()).ascent()));
     }
     return t;
 }
@@ -268,6 +294,8 @@ public:
         gaps(form);
         frames(form);
         comments();
+        baselines();
+        pictures(form);
         if (!m_answered)
             contrast(form);
     }
@@ -306,11 +334,20 @@ private:
                                     .arg(box->sizeHint().width())
                                     .arg(box->width()));
         }
-        for (const QMenuBar *bar : form->findChildren<QMenuBar *>())
+        for (const QMenuBar *bar : form->findChildren<QMenuBar *>()) {
             if (bar->sizeHint().height() > bar->height())
                 faults << where(u"%1 needs %2 px of height, has %3"_s.arg(bar->objectName())
                                     .arg(bar->sizeHint().height())
                                     .arg(bar->height()));
+            // A drop-down list is set in its bar's face.
+            for (const QMenu *menu : bar->findChildren<QMenu *>())
+                if (menu->font() != bar->font())
+                    faults << where(u"%1's list is set in %2 %3 px, its bar in %4 %5 px"_s
+                                        .arg(menu->objectName(), menu->font().family())
+                                        .arg(menu->font().pixelSize())
+                                        .arg(bar->font().family())
+                                        .arg(bar->font().pixelSize()));
+        }
         for (const QPushButton *button : form->findChildren<QPushButton *>()) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -522,6 +559,99 @@ private:
                                         .arg(code->label->objectName())
                                         .arg(codeLine + 1)
                                         .arg(code->lines.at(codeLine).trimmed()));
+            }
+        }
+    }
+
+    // Words set into a line stand on its baseline: a bold term laid over the blanks of a
+    // prose line, or a text that goes on where another ends.
+    void baselines()
+    {
+        for (const Text &t : std::as_const(m_texts))
+            for (int i = 0; i < t.lines.size(); ++i) {
+                const QRect a = t.lineInk.at(i);
+                if (a.isNull() || t.baseline.at(i) < 0)
+                    continue;
+                const int em = t.label->font().pixelSize();
+                for (const Text &u : std::as_const(m_texts)) {
+                    if (&u == &t || u.label->textStyle() == TextStyle::Feedback)
+                        continue;
+                    for (int j = 0; j < u.lines.size(); ++j) {
+                        const QRect b = u.lineInk.at(j);
+                        // u's line follows t's on the same line, within a few ems.
+                        if (b.isNull() || u.baseline.at(j) < 0 || b.left() <= a.left() ||
+                            b.left() - a.right() > 3 * em || !continues(t, i, u, j))
+                            continue;
+                        const int shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+                        if (shared * 2 < std::min(a.height(), b.height()))
+                            continue;
+                        const int off = u.baseline.at(j) - t.baseline.at(i);
+                        const int slack = isComment(u.label) ? kCommentBaselineSlack : kBaselineSlack;
+                        if (std::abs(off) > slack &&
+                            !isBaselineException(m_page, u.label->objectName()))
+                            faults << where(u"%1 line %2 and %3 line %4: baselines %5 px apart"_s
+                                                .arg(t.label->objectName())
+                                                .arg(i + 1)
+                                                .arg(u.label->objectName())
+                                                .arg(j + 1)
+                                                .arg(off));
+                    }
+                }
+            }
+    }
+
+    // A picture of one line's height set into a line of text stands on its baseline: the
+    // row most of its columns' ink ends on (the letters', not the bars of = and −, which
+    // have more ink below, nor descenders, which are few).
+    void pictures(TForm *form)
+    {
+        for (const TImage *image : form->findChildren<TImage *>()) {
+            const QRect box = placeOf(image);
+            if (!image->isVisible() || image->asset() == Asset::Banner || box.height() > kLinePicture)
+                continue;
+            QList<int> bottoms(box.height(), 0);
+            for (int x = box.left(); x <= box.right(); ++x)
+                for (int y = box.bottom(); y >= box.top(); --y)
+                    if (isInk(m_window.pixel(x, y))) {
+                        ++bottoms[y - box.top()];
+                        break;
+                    }
+            const auto most = std::max_element(bottoms.cbegin(), bottoms.cend());
+            if (*most == 0)
+                continue;
+            const int baseline = box.top() + int(most - bottoms.cbegin()) + 1;
+            // The text lines beside it: the nearest that runs into it from the left, and
+            // any that goes on right after it.
+            const Text *before = nullptr;
+            int beforeLine = -1;
+            QList<std::pair<const Text *, int>> beside;
+            for (const Text &t : std::as_const(m_texts))
+                for (int i = 0; i < t.lines.size(); ++i) {
+                    const QRect line = t.lineInk.at(i);
+                    if (line.isNull())
+                        continue;
+                    const int shared = std::min(line.bottom(), box.bottom()) - std::max(line.top(), box.top()) + 1;
+                    if (shared * 2 < line.height())
+                        continue;
+                    if (line.right() < box.left() &&
+                        (!before || line.right() > before->lineInk.at(beforeLine).right())) {
+                        before = &t;
+                        beforeLine = i;
+                    } else if (line.left() > box.right() &&
+                               line.left() <= box.right() + t.label->font().pixelSize()) {
+                        beside.append({&t, i});
+                    }
+                }
+            if (before)
+                beside.append({before, beforeLine});
+            for (const auto &[t, i] : std::as_const(beside)) {
+                const int off = baseline - t->baseline.at(i);
+                if (std::abs(off) > kBaselineSlack)
+                    faults << where(u"%1 stands %2 px off the baseline of %3 line %4"_s
+                                        .arg(image->objectName())
+                                        .arg(off)
+                                        .arg(t->label->objectName())
+                                        .arg(i + 1));
             }
         }
     }
