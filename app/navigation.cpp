@@ -145,11 +145,20 @@ void openContents(TForm *asker)
     auto *contents = bar ? bar->findChild<QMenu *>() : nullptr;
     if (!contents)
         return;
-    strip->Show();
-    bar->setActiveAction(contents->menuAction());
-    // As the menu bar's own keys open it: on its first entry.
-    if (!contents->actions().isEmpty())
-        contents->setActiveAction(contents->actions().constFirst());
+    // Opened once the strip is the active window: a menu opened before, over the page that
+    // was, makes the page active again under it (a screen reader then reads the page).
+    const auto open = [bar, contents] {
+        bar->setActiveAction(contents->menuAction());
+        // As the menu bar's own keys open it: on its first entry.
+        if (!contents->actions().isEmpty())
+            contents->setActiveAction(contents->actions().constFirst());
+    };
+    if (QApplication::activeWindow() == strip) {
+        open();
+    } else {
+        QObject::connect(strip, &TForm::activated, contents, open, Qt::SingleShotConnection);
+        strip->Show();
+    }
     QObject::connect(
         contents, &QMenu::aboutToHide, asker,
         [strip, asker = QPointer<TForm>(asker)] {
