@@ -23,11 +23,16 @@ int main(int argc, char **argv)
             return 1;
         }
         QFile raw(out + u'/' + QFileInfo(png).completeBaseName() + QStringLiteral(".argb"));
-        if (!raw.open(QIODevice::WriteOnly))
-            return 1;
+        bool written = raw.open(QIODevice::WriteOnly);
         // Rows without padding: 4 bytes a pixel.
-        for (int y = 0; y < image.height(); ++y)
-            raw.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
+        for (int y = 0; written && y < image.height(); ++y)
+            written = raw.write(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                image.width() * 4) == image.width() * 4;
+        // A short file would only be skipped at start-up: the window would lack that size.
+        if (!written || !raw.flush()) {
+            std::fprintf(stderr, "icon-pixels: cannot write %s\n", qPrintable(raw.fileName()));
+            return 1;
+        }
     }
     return 0;
 }

@@ -70,6 +70,7 @@ void TRadioGroup::setItems(const QStringList &items)
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
+    m_laidOut = QSize();
     layoutItems();
     updateTabStop();
 }
@@ -163,8 +164,19 @@ void TRadioGroup::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         m_lineHeight = fontMetrics().height();
+        m_laidOut = QSize();
         layoutItems();
     }
+}
+
+bool TRadioGroup::event(QEvent *event)
+{
+    // The window is about to be shown (or drawn) for the first time: lay the items out now.
+    // (A group is polished on its own too, by whatever asks for its size first; layoutItems
+    // waits for its window.)
+    if (event->type() == QEvent::Polish)
+        layoutItems();
+    return QFrame::event(event);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent *event)
@@ -208,8 +220,12 @@ void TRadioGroup::layoutItems()
 {
     // Items share the inner height evenly, one per line, as in a classic radio group.
     const int n = static_cast<int>(m_buttons.size());
-    if (n == 0)
+    // Items are placed and fitted when their window is first shown or drawn, not while the
+    // book is built: most pages are never opened. Once placed, only a new size, font or set
+    // of items moves them.
+    if (n == 0 || !window()->testAttribute(Qt::WA_WState_Polished) || m_laidOut == size())
         return;
+    m_laidOut = size();
     const QRect inner = rect().adjusted(kItemInset, frameTop() + 2, -2, -2);
     // Items are one line each in one font: they are all as high as the first.
     const int h = itemHeight();
@@ -219,17 +235,5 @@ void TRadioGroup::layoutItems()
         QRadioButton *b = m_buttons.at(i);
         b->setGeometry(inner.left(), top + (bottom - top - h) / 2, inner.width(), h);
     }
-    // The items' texts are measured when the page is first shown (or drawn), not while the
-    // book is built: until then nothing shows them.
-    if (window()->testAttribute(Qt::WA_WState_Polished))
-        fitItems();
-}
-
-bool TRadioGroup::event(QEvent *event)
-{
-    // Polished with its window (a group is polished on its own too, by whatever asks for its
-    // size first).
-    if (event->type() == QEvent::Polish && window()->testAttribute(Qt::WA_WState_Polished))
-        fitItems();
-    return QFrame::event(event);
+    fitItems();
 }

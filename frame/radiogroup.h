@@ -45,4 +45,5 @@ private:
     QList<QRadioButton *> m_buttons;
     QButtonGroup *m_group;
     int m_lineHeight = 0; // of the group's own font
+    QSize m_laidOut;      // the size the items were last placed for; invalid: not placed
 };

@@ -33,23 +33,24 @@ QSize FrameStyle::sizeFromContents(ContentsType type, const QStyleOption *option
 void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                QPainter *painter, const QWidget *widget) const
 {
+    // The same option with the darker base: the option's own type, so the style reads it all.
+    const auto darker = [&](const auto *typed) {
+        if (!typed)
+            return false;
+        auto copy = *typed;
+        copy.palette.setColor(QPalette::Window, outlineBase);
+        QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+        return true;
+    };
     switch (element) {
     case PE_IndicatorCheckBox:
     case PE_IndicatorRadioButton:
-        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-            QStyleOptionButton darker(*button);
-            darker.palette.setColor(QPalette::Window, outlineBase);
-            QProxyStyle::drawPrimitive(element, &darker, painter, widget);
+        if (darker(qstyleoption_cast<const QStyleOptionButton *>(option)))
             return;
-        }
         break;
     case PE_FrameLineEdit:
-        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-            QStyleOptionFrame darker(*frame);
-            darker.palette.setColor(QPalette::Window, outlineBase);
-            QProxyStyle::drawPrimitive(element, &darker, painter, widget);
+        if (darker(qstyleoption_cast<const QStyleOptionFrame *>(option)))
             return;
-        }
         break;
     default:
         break;

@@ -442,10 +442,11 @@ private slots:
     }
 
     // The items' height comes from the font's metrics and the indicator: it is what Qt's own
-    // size hint of an item says.
+    // size hint of an item says. (Items are placed when their window is first shown.)
     void choiceItemsAsHighAsTheirSizeHint()
     {
         Sample page;
+        activate(&page);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(item(page.group, i)->height(), item(page.group, i)->sizeHint().height());
     }

@@ -8,8 +8,8 @@
 //   (two ems of a verdict, which would otherwise read as the line's last word); a text may
 //   come to a word space of words that go on with it or of the field it asks for;
 // - a listing comment's ink top stands more than 4 px from the ink top of its code line;
-// - a word set into a line stands more than 1 px off that line's baseline, a comment more
-//   than 2 px off the baseline of the code line beside it;
+// - a word or a one-line picture set into a line stands more than 1 px off that line's
+//   baseline, a comment more than 2 px off the baseline of the code line beside it;
 // - a control's outline shows less than 3:1 contrast against the white page.
 // Exercise pages are measured a second time with every verdict showing «не верно» and
 // every field filled, since a verdict that lands on a text shows only then.
@@ -41,6 +41,7 @@ constexpr int kEdgeGap = 8;     // from a text's ink to the right edge or the ba
 constexpr int kItemRoom = 8;    // from a choice item's ink to its group's frame
 constexpr int kCommentSlack = 4; // between a comment's ink top and its code line's
 constexpr int kBaselineSlack = 1; // between the baselines of words set into one line
+constexpr int kLinePicture = 30;  // the highest picture that reads as words of a line
 constexpr int kCommentBaselineSlack = 2; // between a comment's baseline and its code line's
 constexpr double kContrast = 3.0;
 constexpr int kFrameGap = 2;     // blank rows between a text and a choice group's frame
@@ -294,6 +295,7 @@ public:
         frames(form);
         comments();
         baselines();
+        pictures(form);
         if (!m_answered)
             contrast(form);
     }
@@ -596,6 +598,62 @@ private:
                     }
                 }
             }
+    }
+
+    // A picture of one line's height set into a line of text stands on its baseline: the
+    // row most of its columns' ink ends on (the letters', not the bars of = and −, which
+    // have more ink below, nor descenders, which are few).
+    void pictures(TForm *form)
+    {
+        for (const TImage *image : form->findChildren<TImage *>()) {
+            const QRect box = placeOf(image);
+            if (!image->isVisible() || image->asset() == Asset::Banner || box.height() > kLinePicture)
+                continue;
+            QList<int> bottoms(box.height(), 0);
+            for (int x = box.left(); x <= box.right(); ++x)
+                for (int y = box.bottom(); y >= box.top(); --y)
+                    if (isInk(m_window.pixel(x, y))) {
+                        ++bottoms[y - box.top()];
+                        break;
+                    }
+            const auto most = std::max_element(bottoms.cbegin(), bottoms.cend());
+            if (*most == 0)
+                continue;
+            const int baseline = box.top() + int(most - bottoms.cbegin()) + 1;
+            // The text lines beside it: the nearest that runs into it from the left, and
+            // any that goes on right after it.
+            const Text *before = nullptr;
+            int beforeLine = -1;
+            QList<std::pair<const Text *, int>> beside;
+            for (const Text &t : std::as_const(m_texts))
+                for (int i = 0; i < t.lines.size(); ++i) {
+                    const QRect line = t.lineInk.at(i);
+                    if (line.isNull())
+                        continue;
+                    const int shared = std::min(line.bottom(), box.bottom()) - std::max(line.top(), box.top()) + 1;
+                    if (shared * 2 < line.height())
+                        continue;
+                    if (line.right() < box.left() &&
+                        (!before || line.right() > before->lineInk.at(beforeLine).right())) {
+                        before = &t;
+                        beforeLine = i;
+                    } else if (line.left() > box.right() &&
+                               line.left() <= box.right() + t.label->font().pixelSize()) {
+                        beside.append({&t, i});
+                    }
+                }
+            if (before)
+                beside.append({before, beforeLine});
+            for (const auto &[t, i] : std::as_const(beside)) {
+                const int off = baseline - t->baseline.at(i);
+                if (std::abs(off) > kBaselineSlack)
+                    faults << where(u"%1 stands %2 px off the baseline of %3 line %4"_s
+                                        .arg(image->objectName())
+                                        .arg(off)
+                                        .arg(t->label->objectName())
+                                        .arg(i + 1));
+            }
+        }
     }
 
     void check(const QWidget *w, const QRect &outline, const QString &what)

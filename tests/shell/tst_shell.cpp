@@ -226,14 +226,14 @@ private slots:
     {
         QFETCH(bool, stripClosed);
         if (stripClosed)
-            QVERIFY(book::form(25)->close());
+            QVERIFY(book::form(pagelist::menuStrip)->close());
         book::open(5);
         QSignalSpy titleActivated(book::form(1), &TForm::activated);
         book::form(1)->activateWindow();
         QVERIFY(titleActivated.wait());
         QVERIFY(book::waitActive(book::form(5)));
-        QVERIFY(book::form(25)->isVisible());
-        QCOMPARE(book::visiblePages(), (QList<int>{1, 5, 25}));
+        QVERIFY(book::form(pagelist::menuStrip)->isVisible());
+        QCOMPARE(book::visiblePages(), (QList<int>{1, 5, pagelist::menuStrip}));
     }
 };
 

@@ -51,7 +51,9 @@ struct Exercise
 
     // Text match, grouped fields, number match: the fields in tab order, the closing one last.
     QList<Field> fields = {};
-    QString flags = {}; // the score flags' letter: "N" or "M"; empty where a check keeps none
+    // The score flags' letter: "N" or "M"; empty where a check keeps none. For the reader
+    // only: the flags are private to their page, so the tests judge them by the verdicts.
+    QString flags = {};
 
     // Check-box pattern: the boxes that must be ticked, of CheckBox1 to CheckBox6.
     QList<int> ticked = {};
