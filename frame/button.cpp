@@ -28,8 +28,9 @@ void TButton::restyle()
 
 void TButton::keyPressEvent(QKeyEvent *event)
 {
+    // The keypad's Enter comes with the keypad modifier.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (!event->isAutoRepeat())
             click();
         event->accept();

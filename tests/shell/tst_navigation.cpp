@@ -163,7 +163,7 @@ private slots:
                 QCOMPARE(navigation::place(chapters.at(c).at(i)),
                          u"Глава %1, страница %2 из %3"_s.arg(c + 1).arg(i + 1).arg(
                              chapters.at(c).size()));
-        for (int n : {1, pagelist::menuStrip, 64})
+        for (int n : {1, pagelist::menuStrip, bibliography})
             QVERIFY(navigation::place(n).isEmpty());
     }
 
@@ -172,18 +172,22 @@ private slots:
     void keys_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Space") << int(Qt::Key_Space);
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        // As a keyboard sends it: the keypad's keys carry the keypad modifier.
+        QTest::newRow("Enter of the keypad")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
     }
 
     void keys()
     {
         QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         book::open(19);
         QPushButton *forward = button(19, "Button2");
         forward->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(forward, Qt::Key(key));
+        QTest::keyClick(forward, Qt::Key(key), modifiers);
         QTRY_COMPARE(book::visiblePages(), aloneWith(20));
     }
 
