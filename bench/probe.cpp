@@ -290,7 +290,9 @@ private:
             ++m_flips;
             flip();
         };
-        // The clock starts before the click: the click's own work is part of the flip.
+        // A student clicks once the page is up and the program idle: what the last paint left
+        // queued runs first. The clock starts before the click: its own work is the flip's.
+        QCoreApplication::sendPostedEvents();
         m_clock = monotonicMs();
         const QPointF at = QRectF(forward->rect()).center();
         const QPointF global = forward->mapToGlobal(at);
