@@ -317,7 +317,11 @@ def goals(results, decodes):
         f'({fo["book_over"]:.1f} % vs {fo["bare_over"]:.1f} %)', fx['book_over'] <= fx['bare_over'] + 1)
     add('offscreen flip p99 <= 3 ms', '', f'{fo["book_p99"]:.2f} ms', fo['book_p99'] <= 3)
     slowest = decodes[0]
-    add('slowest decode <= 2 ms', '', f'{slowest[1]:.2f} ms ({slowest[0]})', slowest[1] <= 2)
+    plain = next((d for d in decodes if '@' not in d[0]), slowest)
+    cell = f'{slowest[1]:.2f} ms ({slowest[0]})'
+    if plain is not slowest:
+        cell += f'; at 1x {plain[1]:.2f} ms ({plain[0]})'
+    add('slowest decode <= 2 ms', '', cell, slowest[1] <= 2)
     early = early_decodes(results)
     add('no picture decoded before its page\'s paint', ', '.join(early) or 'none', '', not early)
     print('goals (medians; p10-p90 of the rounds in brackets)')

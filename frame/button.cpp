@@ -2,6 +2,8 @@
 
 #include "frame/textstyle.h"
 
+#include <array>
+
 #include <QKeyEvent>
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
@@ -19,11 +21,20 @@ void TButton::setNavy(bool navy)
 
 void TButton::restyle()
 {
-    setFont(textstyle::font(TextStyle::Button));
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, textstyle::colour(TextStyle::Button, m_navy));
-    p.setColor(QPalette::Button, Qt::white);
-    setPalette(p);
+    // One font and two palettes for every button: building them anew for each costs more
+    // than setting them.
+    static const QFont font = textstyle::font(TextStyle::Button);
+    static const std::array<QPalette, 2> palettes = [] {
+        std::array<QPalette, 2> made;
+        for (const bool navy : {false, true}) {
+            QPalette &p = made[navy];
+            p.setColor(QPalette::ButtonText, textstyle::colour(TextStyle::Button, navy));
+            p.setColor(QPalette::Button, Qt::white);
+        }
+        return made;
+    }();
+    setFont(font);
+    setPalette(palettes[m_navy]);
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

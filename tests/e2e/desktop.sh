@@ -288,8 +288,8 @@ if [ "$wm" = openbox ]; then
 fi
 
 # Another program in front, then back to the book: with Alt+Tab, and as a task bar asks
-# (under openbox a click on tint2's button): the page being read comes back in front of
-# the other program and of the title page, and is the active window.
+# (under openbox a click on tint2's button): the whole book comes back in front of the
+# other program, the page being read in front of the title page and the active window.
 xterm -geometry 80x30+120+140 >"$work/xterm.log" 2>&1 &
 xterm_pid=$!
 pids+=($xterm_pid)
@@ -305,8 +305,11 @@ page_in_front() {
   for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
     stacking+="$((id)) "
   done
-  local below="${stacking%% $page4 *} "
-  [[ $below == *" $other "* && $below == *" $title "* ]]
+  # The whole book above the xterm, the page above the title page.
+  [[ $stacking == *" $other "* ]] || return 1
+  local above=" ${stacking#* $other }" below="${stacking%% $page4 *} "
+  [[ $above == *" $title "* && $above == *" $strip "* && $above == *" $page4 "* &&
+     $below == *" $title "* ]]
 }
 xdotool key alt+Tab
 wait_for "Alt+Tab did not bring page 4 back in front of the xterm" page_in_front

@@ -88,7 +88,8 @@ const CommentException commentExceptions[] = {
 // Texts set into a line whose given tops put them off its baseline at any whole step of
 // the listing beside them.
 const LabelException baselineExceptions[] = {
-    {57, "Label16", "a comment given 2 px above the top of its code line: 3 px off at a step of 19, 3 px at 18"},
+    {57, "Label16",
+     "a comment given 2 px above the top of its code line: 3 px off at a step of 19, 3 px at 18"},
 };
 
 bool isBaselineException(int page, const QString &label)
@@ -211,9 +212,8 @@ Text measure(const TLabel *label)
         const int to = i + 1 < t.lines.size() ? (i + 1) * t.pitch : t.render.height();
         t.lineInk.append(box(from, to));
         // Lines stand on whole pixels, their glyphs an ascent below the line's top.
-        t.baseline.append(t.lineInk.last().isNull()
-                              ? -1
-                              : t.origin.y() + i * t.pitch + qRound(QFontMetricsF(label->font()).ascent()));
+        const int ascent = qRound(QFontMetricsF(label->font()).ascent());
+        t.baseline.append(t.lineInk.last().isNull() ? -1 : t.origin.y() + i * t.pitch + ascent);
     }
     return t;
 }
@@ -582,11 +582,13 @@ private:
                         if (b.isNull() || u.baseline.at(j) < 0 || b.left() <= a.left() ||
                             b.left() - a.right() > 3 * em || !continues(t, i, u, j))
                             continue;
-                        const int shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+                        const int shared =
+                            std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
                         if (shared * 2 < std::min(a.height(), b.height()))
                             continue;
                         const int off = u.baseline.at(j) - t.baseline.at(i);
-                        const int slack = isComment(u.label) ? kCommentBaselineSlack : kBaselineSlack;
+                        const int slack =
+                            isComment(u.label) ? kCommentBaselineSlack : kBaselineSlack;
                         if (std::abs(off) > slack &&
                             !isBaselineException(m_page, u.label->objectName()))
                             faults << where(u"%1 line %2 and %3 line %4: baselines %5 px apart"_s
@@ -601,13 +603,14 @@ private:
     }
 
     // A picture of one line's height set into a line of text stands on its baseline: the
-    // row most of its columns' ink ends on (the letters', not the bars of = and −, which
-    // have more ink below, nor descenders, which are few).
+    // row on which the lowest ink of most of its columns ends, the letters' (the lower bar
+    // of =, a minus and descenders cover fewer columns).
     void pictures(TForm *form)
     {
         for (const TImage *image : form->findChildren<TImage *>()) {
             const QRect box = placeOf(image);
-            if (!image->isVisible() || image->asset() == Asset::Banner || box.height() > kLinePicture)
+            if (!image->isVisible() || image->asset() == Asset::Banner ||
+                box.height() > kLinePicture)
                 continue;
             QList<int> bottoms(box.height(), 0);
             for (int x = box.left(); x <= box.right(); ++x)
@@ -630,7 +633,8 @@ private:
                     const QRect line = t.lineInk.at(i);
                     if (line.isNull())
                         continue;
-                    const int shared = std::min(line.bottom(), box.bottom()) - std::max(line.top(), box.top()) + 1;
+                    const int shared = std::min(line.bottom(), box.bottom()) -
+                                       std::max(line.top(), box.top()) + 1;
                     if (shared * 2 < line.height())
                         continue;
                     if (line.right() < box.left() &&
