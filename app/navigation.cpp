@@ -151,13 +151,20 @@ void openContents(TForm *asker)
         if (!contents->actions().isEmpty())
             contents->setActiveAction(contents->actions().constFirst());
     };
+    // One request at a time: an earlier one the strip never answered (its window was never
+    // activated) must not open the list later, nor bring back the page that asked then.
+    static QMetaObject::Connection pendingOpen;
+    static QMetaObject::Connection pendingReturn;
+    QObject::disconnect(pendingOpen);
+    QObject::disconnect(pendingReturn);
     if (QApplication::activeWindow() == strip) {
         open();
     } else {
-        QObject::connect(strip, &TForm::activated, contents, open, Qt::SingleShotConnection);
+        pendingOpen =
+            QObject::connect(strip, &TForm::activated, contents, open, Qt::SingleShotConnection);
         strip->Show();
     }
-    QObject::connect(
+    pendingReturn = QObject::connect(
         contents, &QMenu::aboutToHide, asker,
         [strip, asker = QPointer<TForm>(asker)] {
             QMetaObject::invokeMethod(
