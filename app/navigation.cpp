@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
-
 namespace navigation {
 
 // Back and Forward retrace one chain per chapter; the first page of a chapter has no Back,
@@ -153,13 +151,20 @@ void openContents(TForm *asker)
         if (!contents->actions().isEmpty())
             contents->setActiveAction(contents->actions().constFirst());
     };
+    // One request at a time: an earlier one the strip never answered (its window was never
+    // activated) must not open the list later, nor bring back the page that asked then.
+    static QMetaObject::Connection pendingOpen;
+    static QMetaObject::Connection pendingReturn;
+    QObject::disconnect(pendingOpen);
+    QObject::disconnect(pendingReturn);
     if (QApplication::activeWindow() == strip) {
         open();
     } else {
-        QObject::connect(strip, &TForm::activated, contents, open, Qt::SingleShotConnection);
+        pendingOpen =
+            QObject::connect(strip, &TForm::activated, contents, open, Qt::SingleShotConnection);
         strip->Show();
     }
-    QObject::connect(
+    pendingReturn = QObject::connect(
         contents, &QMenu::aboutToHide, asker,
         [strip, asker = QPointer<TForm>(asker)] {
             QMetaObject::invokeMethod(
@@ -180,17 +185,13 @@ QString place(int number)
     const int chapter = row(number).chapter;
     if (chapter == 0)
         return {};
-    // The chapter's first page is the one no Forward button of the chapter leads to.
-    int first = 0;
-    for (const Page &p : pages)
-        if (p.chapter == chapter && std::none_of(pages.begin(), pages.end(), [&p](const Page &q) {
-                return q.forward == p.number && q.chapter == p.chapter;
-            }))
-            first = p.number;
-    int at = 0, count = 0;
-    for (int n = first; n > 0 && row(n).chapter == chapter; n = row(n).forward)
-        if (++count, n == number)
-            at = count;
+    // Within a chapter Back leads to the page before and Forward to the page after.
+    int at = 1;
+    for (int n = row(number).back; n > 0 && row(n).chapter == chapter; n = row(n).back)
+        ++at;
+    int count = at;
+    for (int n = row(number).forward; n > 0 && row(n).chapter == chapter; n = row(n).forward)
+        ++count;
     return QStringLiteral("Глава %1, страница %2 из %3").arg(chapter).arg(at).arg(count);
 }
 

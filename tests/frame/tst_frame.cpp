@@ -243,6 +243,63 @@ private slots:
         QCOMPARE(label.pos(), QPoint(10, 20));
     }
 
+    // A label draws its text from a layout of its own, kept between paints: pixel for pixel
+    // what QLabel draws of the same text in the same box; in a listing's style, each line
+    // where QLabel would draw it alone, a step of the style's pitch below the one before.
+    void labelDrawsAsQLabel_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("prose lines") << int(TextStyle::Prose)
+                                     << u"Раздел описаний\nпеременных   \n  begin"_s;
+        QTest::newRow("italic verdict") << int(TextStyle::Feedback) << u"не верно"_s;
+        QTest::newRow("centred heading") << int(TextStyle::Heading) << u"1. Структура программы"_s;
+        QTest::newRow("Latin inside Russian")
+            << int(TextStyle::Item) << u"оператор writeln('Сумма равна ', s); выведет"_s;
+        QTest::newRow("italic title") << int(TextStyle::Title) << u"Зуммарит"_s;
+        QTest::newRow("listing") << int(TextStyle::Code)
+                                 << u"begin\n   read(a);\n\n   writeln(a*a);\nend."_s;
+        QTest::newRow("listing in the 17 px face")
+            << int(TextStyle::Number) << u"var\n  a, b: integer;\nbegin\nend."_s;
+    }
+
+    void labelDrawsAsQLabel()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, text);
+        Bare window;
+        window.resize(876, 120);
+        auto *label = new TLabel(&window);
+        label->setGeometry(QRect(10, 20, 856, 26));
+        label->setTextStyle(TextStyle(style));
+        label->setText(text);
+        window.declared();
+        activate(&window);
+        QVERIFY(label->width() > 1);
+        const auto blank = [&] {
+            QImage image(label->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage drawn = blank();
+        label->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        const int pitch = textstyle::linePitch(TextStyle(style));
+        const QStringList lines = pitch > 0 ? text.split(u'\n') : QStringList{text};
+        QImage expected = blank();
+        for (int i = 0; i < lines.size(); ++i) {
+            QLabel plain;
+            plain.setTextFormat(Qt::PlainText);
+            plain.setAlignment(label->alignment());
+            plain.setFont(label->font());
+            plain.setPalette(label->palette());
+            plain.setText(lines.at(i));
+            plain.resize(label->width(), pitch > 0 ? label->fontMetrics().height() : label->height());
+            // No background: a line's box may reach into the next one's.
+            plain.render(&expected, QPoint(0, i * pitch), QRegion(), QWidget::RenderFlags());
+        }
+        QCOMPARE(drawn, expected);
+    }
+
     // The text decides the size whichever way it reaches the label; a page's labels are
     // sized by the time the page is first shown.
     void labelSizesOnEveryPath_data()
