@@ -368,6 +368,9 @@ std::unique_ptr<QTextLayout> TLabel::laidOut(const QString &text, const QFont &f
 
 void TLabel::prepareLines()
 {
+    // Measured here too: a label polished on its own before its page was is not measured by
+    // the page's polish.
+    fit();
     const QString t = text();
     if (!t.isEmpty())
         lines(t);

@@ -42,8 +42,8 @@ public:
     int linePitch() const { return m_linePitch; }
     void setLinePitch(int pitch);
 
-    // Lays the text out for drawing ahead of its paint (its window is a flip away), or drops
-    // that layout (its window is out of reach).
+    // Measures the text and lays it out for drawing ahead of its paint (its window is a flip
+    // away), or drops that layout (its window is out of reach).
     void prepareLines();
     void forgetLines();
     // The font the label's style asks for.
