@@ -8,8 +8,8 @@ build_packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-de
 asset_packages=(librsvg2-bin libjpeg-turbo-progs imagemagick python3)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick
                # the desktop tests: two more window managers, a task bar, a program to switch to,
-               # Qt on Wayland
-               mutter xfwm4 tint2 xterm qt6-wayland
+               # Qt on Wayland, and the X server inside a Wayland session
+               mutter xfwm4 tint2 xterm qt6-wayland xwayland
                clang-14 libclang-rt-14-dev strace dbus-daemon libglib2.0-bin fpc
                # the spelling test
                hunspell hunspell-ru

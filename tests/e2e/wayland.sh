@@ -33,6 +33,8 @@ wait_for() {
 }
 
 command -v mutter >/dev/null || fail "mutter is not installed (tools/deps.sh installs it)"
+# Mutter starts XWayland only when the first X client connects, and fails it then if absent.
+command -v Xwayland >/dev/null || fail "Xwayland is not installed (tools/deps.sh installs it)"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir "$XDG_CONFIG_HOME"
 socket=wayland-zummarit-$$
