@@ -609,19 +609,30 @@ void nameControls(QWidget *window)
     }
 }
 
+constexpr char kFirstShow[] = "accessibility-first-show";
+
 class FirstShow final : public QObject
 {
 public:
-    explicit FirstShow(QWidget *window) : QObject(window) {}
+    explicit FirstShow(QWidget *window) : QObject(window)
+    {
+        setObjectName(QLatin1String(kFirstShow));
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            watched->removeEventFilter(this);
-            nameControls(static_cast<QWidget *>(watched));
-            deleteLater();
-        }
+        if (event->type() == QEvent::Show && watched == parent())
+            fire();
         return false;
+    }
+
+    void fire()
+    {
+        auto *window = static_cast<QWidget *>(parent());
+        window->removeEventFilter(this);
+        setParent(nullptr);
+        nameControls(window);
+        deleteLater();
     }
 };
 
@@ -644,6 +655,14 @@ void describe(QWidget *window)
     // Texts are measured only when their page is first shown, and a screen reader meets a
     // window only once it is shown: name its controls then.
     window->installEventFilter(new FirstShow(window));
+}
+
+void measured(QWidget *window)
+{
+    auto *pending = window->findChild<QObject *>(QLatin1String(kFirstShow),
+                                                  Qt::FindDirectChildrenOnly);
+    if (auto *firstShow = dynamic_cast<FirstShow *>(pending))
+        firstShow->fire();
 }
 
 void verdictShown(TLabel *label)

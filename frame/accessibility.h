@@ -18,6 +18,10 @@ void install();
 // names follow when the window is first shown, its texts measured.
 void describe(QWidget *window);
 
+// The window's texts were measured before it was shown (a page a flip away): its controls are
+// named now, off the flip that shows it.
+void measured(QWidget *window);
+
 // A verdict was written into a feedback label: a screen reader says it, with its exercise,
 // once the event that wrote it is over; also when it is the verdict shown already.
 void verdictShown(TLabel *label);

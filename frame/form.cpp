@@ -79,6 +79,7 @@ void TForm::prepare()
     ensurePolished();
     for (TLabel *label : findChildren<TLabel *>())
         label->prepareLines();
+    accessibility::measured(this);
     if (!testAttribute(Qt::WA_WState_Created))
         create();
     QBackingStore *store = backingStore();
