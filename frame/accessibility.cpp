@@ -652,8 +652,8 @@ void describe(QWidget *window)
     recordReadingOrder(window);
     for (TPanel *panel : window->findChildren<TPanel *>())
         recordReadingOrder(panel);
-    // Texts are measured only when their page is first shown, and a screen reader meets a
-    // window only once it is shown: name its controls then.
+    // Texts are measured only when their page is prepared or first shown, and a screen reader
+    // meets a window only once it is shown: name its controls at the first of the two.
     window->installEventFilter(new FirstShow(window));
 }
 

@@ -15,7 +15,7 @@ void install();
 // (its row's item text, or its exercise's number and prompt), every verdict label says which
 // exercise it judges, and the children are read in the order they were declared, which is
 // the page's reading order. Call once the content is built, before controls are raised; the
-// names follow when the window is first shown, its texts measured.
+// names follow once the window's texts are measured: when it is prepared or first shown.
 void describe(QWidget *window);
 
 // The window's texts were measured before it was shown (a page a flip away): its controls are
