@@ -16,13 +16,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon\[' >&2)
 fi
 bound=${DESKTOP_BOUND:-60} # seconds any one condition may take
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/session.sh"
 problem= # what a check that is waited for found last
 fail() {
   echo "FAIL ($wm): $*${problem:+ ($problem)}" >&2
@@ -41,15 +35,6 @@ fail() {
 convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
 compare=/usr/bin/compare; [ -x "$compare" ] || compare=compare
 
-# Runs "$@" until it succeeds; fails with the message $1 after $bound seconds.
-wait_for() {
-  local what=$1; shift
-  local end=$((SECONDS + bound))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || fail "$what (waited $bound s)"
-    sleep 0.1
-  done
-}
 
 # A display of our own: Xvfb picks a free number and tells it on a pipe.
 exec 3<> <(:)

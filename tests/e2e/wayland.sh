@@ -11,25 +11,11 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon\[' >&2)
 fi
 bound=${DESKTOP_BOUND:-60} # seconds any one condition may take
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/session.sh"
 fail() {
   echo "FAIL (wayland): $*" >&2
   [ ! -s "$work/app.log" ] || sed 's/^/  /' "$work/app.log" >&2
   exit 1
-}
-wait_for() {
-  local what=$1; shift
-  local end=$((SECONDS + bound))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || fail "$what (waited $bound s)"
-    sleep 0.1
-  done
 }
 
 command -v mutter >/dev/null || fail "mutter is not installed (tools/deps.sh installs it)"

@@ -11,22 +11,8 @@ set -euo pipefail
 app=$1
 plan=$("$2") || { echo "FAIL: walk-plan did not run" >&2; exit 1; }
 bound=${WALK_BOUND:-30} # seconds any one step may take
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/session.sh"
 fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -5 "$work/app.log" >&2; exit 1; }
-wait_for() {
-  local what=$1; shift
-  local end=$((SECONDS + bound))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || fail "$what (waited $bound s)"
-    sleep 0.1
-  done
-}
 
 exec 3<> <(:)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

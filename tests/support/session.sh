@@ -1,0 +1,20 @@
+# Sourced by the scripts that drive the real program from outside: a scratch directory
+# ($work) and the processes started for the run (pids), both gone when the script ends; and
+# wait_for, which uses the script's own fail and bound.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Runs "$@" until it succeeds; fails with the message $1 after $bound seconds.
+wait_for() {
+  local what=$1; shift
+  local end=$((SECONDS + bound))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || fail "$what (waited $bound s)"
+    sleep 0.1
+  done
+}
