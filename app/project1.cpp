@@ -1,7 +1,8 @@
 #include "app/registry.h"
 #include "frame/application.h"
 
-int main()
+// The arguments are unused (the book reads none), but Windows' entry point passes them on.
+int main(int, char **)
 {
     Application.Initialize();
     CreateForms();

@@ -27,7 +27,15 @@ void choosePlatform()
     if (wayland && !qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+#ifdef Q_OS_WIN
+    // FreeType lays out and draws the embedded faces as it does on Linux: DirectWrite's
+    // advances are wider, and the faces' own tables switch its smoothing off at text sizes.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
 }
+
+#ifdef ZUMMARIT_X11
 
 namespace {
 
@@ -48,12 +56,6 @@ ToolType toolTypeFor(const QByteArray &windowManager)
             return row.type;
     return ToolType::Utility;
 }
-
-} // namespace
-
-#ifdef ZUMMARIT_X11
-
-namespace {
 
 xcb_connection_t *connection()
 {

@@ -52,7 +52,7 @@ void TForm::settleBuffers(bool warm)
             for (const QPointer<TForm> &target : w->m_leadsTo)
                 if (target)
                     kept.append(target);
-    bool released = false;
+    [[maybe_unused]] bool released = false;
     for (TForm *w : std::as_const(windows)) {
         if (w->isVisible())
             continue;

@@ -1,6 +1,9 @@
 #include "frame/style.h"
 
+#include <QStyleFactory>
 #include <QStyleOption>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -11,7 +14,9 @@ const QColor outlineBase(168, 168, 168);
 
 } // namespace
 
-FrameStyle::FrameStyle() = default;
+// Fusion on every system: Windows' own style would draw other controls, outlines and metrics
+// than the pages were laid out for.
+FrameStyle::FrameStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
 
 int FrameStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                             const QWidget *widget) const

@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-// The platform's own style, with what a page on white needs of it: control outlines dark
+// Fusion, with what a page on white needs of it: control outlines dark
 // enough to find (at least 3:1 against white) and choice items whose text stands close to
 // the indicator, as in a classic radio group; menu bar items as high as a classic menu
 // bar's, so that a bar in the pages' 16 px face stands in a strip 20 px high.

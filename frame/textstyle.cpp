@@ -46,6 +46,9 @@ QFont make(const char16_t *family, int pixels, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::NoFontMerging);
+    // Slight hinting, as the fontconfig rules above ask for: on Windows FreeType would
+    // otherwise hint fully, with other advances.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 

@@ -21,6 +21,12 @@ test_packages=(xvfb openbox xdotool x11-utils imagemagick
                orca speech-dispatcher
                # the install and package checks
                desktop-file-utils appstream lintian)
+# ./windows: the cross toolchain, Wine, NSIS, the host's Qt tools (QT_HOST_PATH), what
+# building Qt and libjpeg-turbo from Debian's sources needs, and the end-to-end test's X session.
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64
+                  nsis nasm cmake ninja-build ccache dpkg-dev qt6-base-dev qt6-base-dev-tools
+                  python3 python3-fonttools fonts-liberation fonts-liberation2 zip unzip
+                  xvfb openbox xdotool x11-utils imagemagick)
 
 ensure_packages() {
   local missing=()

@@ -155,7 +155,8 @@ private slots:
         QFETCH(QString, source);
         const QFont font = textstyle::font(TextStyle(style));
         QCOMPARE(QFontInfo(font).family(), family);
-        QRawFont raw(source, font.pixelSize());
+        // In the style's hinting, which sets the advances where FreeType hints fully by default.
+        QRawFont raw(source, font.pixelSize(), font.hintingPreference());
         QVERIFY(raw.isValid());
         const QString text = u"Упражнение 1.1: a,b:real; {раздел описаний}"_s;
         const QList<quint32> glyphs = raw.glyphIndexesForString(text);

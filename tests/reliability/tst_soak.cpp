@@ -24,17 +24,63 @@
 #include <QSet>
 #include <QTest>
 
+#ifdef Q_OS_WIN
 #include <malloc.h>
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+#ifdef Q_OS_WIN
+// The C runtime's heap, block by block: Windows keeps no running total of it.
+qint64 heapInUse()
+{
+    qint64 used = 0;
+    _HEAPINFO entry{};
+    while (_heapwalk(&entry) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY)
+            used += qint64(entry._size);
+    return used;
+}
+
+void trimHeap()
+{
+    _heapmin();
+}
+
+qint64 residentBytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    return K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)
+               ? qint64(counters.WorkingSetSize)
+               : -1;
+}
+#else
 qint64 heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
 }
+
+void trimHeap()
+{
+    malloc_trim(0);
+}
+
+qint64 residentBytes()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
+}
+#endif
 
 struct Heap
 {
@@ -50,20 +96,11 @@ Heap settledHeap()
 {
     book::hideAllPages();
     QCoreApplication::processEvents();
-    malloc_trim(0);
+    trimHeap();
     const qint64 all = heapInUse();
     QPixmapCache::clear();
-    malloc_trim(0);
+    trimHeap();
     return {all, heapInUse()};
-}
-
-qint64 residentBytes()
-{
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
 }
 
 using book::Contents;
