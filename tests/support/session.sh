@@ -18,3 +18,14 @@ wait_for() {
     sleep 0.1
   done
 }
+
+# An X server of its own: Xvfb picks a free display number and tells it on a pipe; DISPLAY
+# names it.   start_display DIR WxH
+start_display() {
+  exec 3<> <(:)
+  Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp >"$1/xvfb.log" 2>&1 &
+  pids+=($!)
+  local display
+  read -r -t "$bound" display <&3 || fail "Xvfb did not start"
+  export DISPLAY=:$display
+}
