@@ -92,6 +92,11 @@ const CommentException commentExceptions[] = {
 const LabelException baselineExceptions[] = {
     {57, "Label16",
      "a comment given 2 px above the top of its code line: 3 px off at a step of 19, 3 px at 18"},
+    // The listing as written puts these a line away from the lines they explain: they
+    // follow the listing when it is mended, not the line beside them now.
+    {43, "Label14", "the original array's output, given beside the line after its loop"},
+    {43, "Label15", "the comparison, given beside the line after it"},
+    {43, "Label17", "the sorted array's output, given beside the last line"},
 };
 
 bool isBaselineException(int page, const QString &label)
@@ -552,15 +557,24 @@ private:
                 }
                 if (!code)
                     continue;
-                const int off = top - code->inkTop(codeLine);
-                if (std::abs(off) > kCommentSlack)
-                    faults << where(u"%1 line %2: its ink top stands %3 px from that of %4 line %5 \"%6\""_s
-                                        .arg(comment.label->objectName())
-                                        .arg(i + 1)
-                                        .arg(off)
-                                        .arg(code->label->objectName())
-                                        .arg(codeLine + 1)
-                                        .arg(code->lines.at(codeLine).trimmed()));
+                const auto off = [&](const QString &what, int px) {
+                    faults << where(
+                        u"%1 line %2: its %3 stands %4 px from that of %5 line %6 \"%7\""_s
+                            .arg(comment.label->objectName())
+                            .arg(i + 1)
+                            .arg(what)
+                            .arg(px)
+                            .arg(code->label->objectName())
+                            .arg(codeLine + 1)
+                            .arg(code->lines.at(codeLine).trimmed()));
+                };
+                const int inkOff = top - code->inkTop(codeLine);
+                if (std::abs(inkOff) > kCommentSlack)
+                    off(u"ink top"_s, inkOff);
+                const int baselineOff = comment.baseline.at(i) - code->baseline.at(codeLine);
+                if (std::abs(baselineOff) > kCommentBaselineSlack &&
+                    !isBaselineException(m_page, comment.label->objectName()))
+                    off(u"baseline"_s, baselineOff);
             }
         }
     }
