@@ -256,21 +256,19 @@ void TLabel::paintEvent(QPaintEvent *event)
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    // A line a pitch apart is drawn in a box of one line's height, cut off where it does
-    // not fit, as QLabel's own drawing of a line cuts it.
+    // A line a pitch apart is drawn in a box of its own height, as a label of that line
+    // alone would be: where lines stand closer than that, neither reaches into the other.
     const bool pitched = step > 0 && laid.lineCount() > 1;
-    const int boxHeight = pitched ? fontMetrics().height() : height();
     for (int i = 0; i < laid.lineCount(); ++i) {
         const QTextLine line = laid.lineAt(i);
         const qreal x = (align & Qt::AlignHCenter) ? (width() - line.horizontalAdvance()) / 2 : 0;
-        const bool cut = pitched && (std::ceil(line.height()) > boxHeight ||
-                                      line.naturalTextWidth() > width());
-        if (cut) {
+        if (pitched) {
             painter.save();
-            painter.setClipRect(QRect(0, int(line.y()), width(), boxHeight), Qt::IntersectClip);
+            painter.setClipRect(QRect(0, int(line.y()), width(), int(std::ceil(line.height()))),
+                                Qt::IntersectClip);
         }
         line.draw(&painter, QPointF(x, 0));
-        if (cut)
+        if (pitched)
             painter.restore();
     }
 }

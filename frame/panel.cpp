@@ -10,9 +10,9 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent)
     setLineWidth(1);
     // A raised edge lights its top and left in the light colour, which on a white page
     // would not show: a mid grey there and a darker one below and right keep all four
-    // edges visible and the panel raised.
+    // edges visible (at least 3:1 on white, as the controls' outlines) and the panel raised.
     QPalette p = palette();
-    p.setColor(QPalette::Light, QColor(160, 160, 160));
+    p.setColor(QPalette::Light, QColor(140, 140, 140));
     p.setColor(QPalette::Dark, QColor(105, 105, 105));
     setPalette(p);
     // Only pages that list it in their tab order reach it; a click never focuses it.

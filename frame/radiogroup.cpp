@@ -15,6 +15,9 @@ constexpr int kItemRoom = 8;  // kept free between an item's text and the frame
 // An item too long for its group is set tighter, as a typesetter tightens a line, by at
 // most this much between two letters.
 constexpr qreal kMostTightening = 0.6;
+// The group's line: the palette's mid grey, #B8B8B8 on a white page (2:1), is barely seen;
+// this one stands out as the controls' outlines do (3.7:1).
+const QColor frameLine(132, 132, 132);
 
 // How much tighter (px between letters, <= 0) text must be set to end room px before
 // right, when set from left in font.
@@ -153,7 +156,7 @@ void TRadioGroup::paintEvent(QPaintEvent *)
     // An etched line, as a classic group box draws it.
     QPainter painter(this);
     const QRect box = rect().adjusted(0, frameTop(), -2, -2);
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setPen(frameLine);
     painter.drawRect(box);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(box.translated(1, 1));

@@ -246,28 +246,39 @@ private slots:
 
     // A label draws its text from a layout of its own, kept between paints: pixel for pixel
     // what QLabel draws of the same text in the same box; in a listing's style, each line
-    // where QLabel would draw it alone, a step of the style's pitch below the one before.
+    // as a one-line label of it draws it, a step of the style's pitch below the one before:
+    // descenders and brackets whole, at the screen's scale too.
     void labelDrawsAsQLabel_data()
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("text");
-        QTest::newRow("prose lines") << int(TextStyle::Prose)
-                                     << u"Раздел описаний\nпеременных   \n  begin"_s;
-        QTest::newRow("italic verdict") << int(TextStyle::Feedback) << u"не верно"_s;
-        QTest::newRow("centred heading") << int(TextStyle::Heading) << u"1. Структура программы"_s;
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("prose lines")
+            << int(TextStyle::Prose) << u"Раздел описаний\nпеременных   \n  begin"_s << 1.0;
+        QTest::newRow("italic verdict") << int(TextStyle::Feedback) << u"не верно"_s << 1.0;
+        QTest::newRow("centred heading")
+            << int(TextStyle::Heading) << u"1. Структура программы"_s << 1.0;
         QTest::newRow("Latin inside Russian")
-            << int(TextStyle::Item) << u"оператор writeln('Сумма равна ', s); выведет"_s;
-        QTest::newRow("italic title") << int(TextStyle::Title) << u"Зуммарит"_s;
+            << int(TextStyle::Item) << u"оператор writeln('Сумма равна ', s); выведет"_s << 1.0;
+        QTest::newRow("italic title") << int(TextStyle::Title) << u"Зуммарит"_s << 1.0;
         QTest::newRow("listing") << int(TextStyle::Code)
-                                 << u"begin\n   read(a);\n\n   writeln(a*a);\nend."_s;
+                                 << u"begin\n   read(a);\n\n   writeln(a*a);\nend."_s << 1.0;
         QTest::newRow("listing in the 17 px face")
-            << int(TextStyle::Number) << u"var\n  a, b: integer;\nbegin\nend."_s;
+            << int(TextStyle::Number) << u"var\n  a, b: integer;\nbegin\nend."_s << 1.0;
+        const QString descenders = u"begin\n   y:=g[j]; {рубль}\n   writeln('дуга', y);\nend."_s;
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            QTest::addRow("listing's descenders, code face, %gx", scale)
+                << int(TextStyle::Code) << descenders << scale;
+            QTest::addRow("listing's descenders, 17 px face, %gx", scale)
+                << int(TextStyle::Number) << descenders << scale;
+        }
     }
 
     void labelDrawsAsQLabel()
     {
         QFETCH(int, style);
         QFETCH(QString, text);
+        QFETCH(qreal, scale);
         Bare window;
         window.resize(876, 120);
         auto *label = new TLabel(&window);
@@ -278,7 +289,8 @@ private slots:
         activate(&window);
         QVERIFY(label->width() > 1);
         const auto blank = [&] {
-            QImage image(label->size(), QImage::Format_RGB32);
+            QImage image(label->size() * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
             image.fill(Qt::white);
             return image;
         };
@@ -294,7 +306,8 @@ private slots:
             plain.setFont(label->font());
             plain.setPalette(label->palette());
             plain.setText(lines.at(i));
-            plain.resize(label->width(), pitch > 0 ? label->fontMetrics().height() : label->height());
+            // A line of a listing in the box a label of that line alone has.
+            plain.resize(label->width(), pitch > 0 ? plain.sizeHint().height() : label->height());
             // No background: a line's box may reach into the next one's.
             plain.render(&expected, QPoint(0, i * pitch), QRegion(), QWidget::RenderFlags());
         }

@@ -10,7 +10,8 @@
 // - a listing comment's ink top stands more than 4 px from the ink top of its code line;
 // - a word or a one-line picture set into a line stands more than 1 px off that line's
 //   baseline, a comment more than 2 px off the baseline of the code line beside it;
-// - a control's outline shows less than 3:1 contrast against the white page.
+// - a control's outline, or the frame of a choice group or panel, shows less than 3:1
+//   contrast against the white page.
 // Exercise pages are measured a second time with every verdict showing «не верно» and
 // every field filled, since a verdict that lands on a text shows only then.
 // Texts that the book places so on purpose are listed below, each with its reason.
@@ -20,6 +21,7 @@
 #include "frame/checkbox.h"
 #include "frame/edit.h"
 #include "frame/image.h"
+#include "frame/panel.h"
 #include "frame/radiogroup.h"
 
 #include <QApplication>
@@ -90,6 +92,11 @@ const CommentException commentExceptions[] = {
 const LabelException baselineExceptions[] = {
     {57, "Label16",
      "a comment given 2 px above the top of its code line: 3 px off at a step of 19, 3 px at 18"},
+    // The listing as written puts these a line away from the lines they explain: they
+    // follow the listing when it is mended, not the line beside them now.
+    {43, "Label14", "the original array's output, given beside the line after its loop"},
+    {43, "Label15", "the comparison, given beside the line after it"},
+    {43, "Label17", "the sorted array's output, given beside the last line"},
 };
 
 bool isBaselineException(int page, const QString &label)
@@ -550,15 +557,24 @@ private:
                 }
                 if (!code)
                     continue;
-                const int off = top - code->inkTop(codeLine);
-                if (std::abs(off) > kCommentSlack)
-                    faults << where(u"%1 line %2: its ink top stands %3 px from that of %4 line %5 \"%6\""_s
-                                        .arg(comment.label->objectName())
-                                        .arg(i + 1)
-                                        .arg(off)
-                                        .arg(code->label->objectName())
-                                        .arg(codeLine + 1)
-                                        .arg(code->lines.at(codeLine).trimmed()));
+                const auto off = [&](const QString &what, int px) {
+                    faults << where(
+                        u"%1 line %2: its %3 stands %4 px from that of %5 line %6 \"%7\""_s
+                            .arg(comment.label->objectName())
+                            .arg(i + 1)
+                            .arg(what)
+                            .arg(px)
+                            .arg(code->label->objectName())
+                            .arg(codeLine + 1)
+                            .arg(code->lines.at(codeLine).trimmed()));
+                };
+                const int inkOff = top - code->inkTop(codeLine);
+                if (std::abs(inkOff) > kCommentSlack)
+                    off(u"ink top"_s, inkOff);
+                const int baselineOff = comment.baseline.at(i) - code->baseline.at(codeLine);
+                if (std::abs(baselineOff) > kCommentBaselineSlack &&
+                    !isBaselineException(m_page, comment.label->objectName()))
+                    off(u"baseline"_s, baselineOff);
             }
         }
     }
@@ -693,6 +709,23 @@ private:
             const QRect r = placeOf(edit);
             check(edit, QRect(r.left() + 2, r.top(), 4, 1), u"field frame"_s);
         }
+        // A frame round a group of controls: each side in the middle third of its length,
+        // in the few pixels at the edge where its line is drawn (the top one in top rows).
+        const auto sides = [&](const QWidget *w, const QRect &r, int band, int top) {
+            const int dx = r.width() / 3, dy = r.height() / 3;
+            check(w, QRect(r.left(), r.top() + dy, band, dy), u"frame, left"_s);
+            check(w, QRect(r.right() - band + 1, r.top() + dy, band, dy), u"frame, right"_s);
+            check(w, QRect(r.left() + dx, r.top(), dx, top), u"frame, top"_s);
+            check(w, QRect(r.left() + dx, r.bottom() - band + 1, dx, band), u"frame, bottom"_s);
+        };
+        for (const TRadioGroup *group : form->findChildren<TRadioGroup *>()) {
+            // Its line runs above the first item, clear of the items on the left, a pixel or
+            // two inside its other edges.
+            const QRadioButton *first = group->findChild<QRadioButton *>();
+            sides(group, placeOf(group), 3, first ? first->y() : group->height() / 3);
+        }
+        for (const TPanel *panel : form->findChildren<TPanel *>())
+            sides(panel, placeOf(panel), 1, 1);
     }
 
     int m_page;
