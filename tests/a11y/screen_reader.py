@@ -173,7 +173,7 @@ check(not nameless(page3), f"page 3: controls without a name: {nameless(page3)}"
 fields = controls(page3, "text")
 exercise_2 = "Упражнение 1.2. Пронумеруйте блоки, в соответствии со структурой программы на языке Паскаль:"
 check([f.name for f in fields[:6]] ==
-      ["begin", "end.", "Program proizvedenie;", "m,n,pt:real;",
+      ["begin", "end.", "Program proizvedenie;", "m,n,pr:real;",
        "read(m,n); pr:=m*n; write(pr);", "var"],
       f"page 3: the fields of exercise 1.2 are named by their rows: {[f.name for f in fields]}")
 check(all(f.description == exercise_2 for f in fields[:6]),

@@ -58,7 +58,6 @@ const QList<Listed> unknownToDictionary = {
 // Words of Latin and Cyrillic letters together, as the author's texts have them.
 const QList<Listed> mixedScripts = {
     {u"cо"_s, "page 32's heading: a Latin c before the Cyrillic о"},
-    {u"abсd"_s, "page 57's comparison: a Cyrillic с among Latin letters"},
     {u"МхN"_s, "example 9.4's problem: Cyrillic М and х before a Latin N"},
 };
 
