@@ -1,8 +1,10 @@
 #include "frame/desktop.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QList>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef ZUMMARIT_X11
 #include <QAbstractNativeEventFilter>
@@ -220,12 +222,44 @@ ToolType toolType()
     return ToolType::Utility;
 }
 
-QMargins frameExtents(const QWidget *)
+// Where Qt draws or asks for the frames itself (Windows), it knows their sizes.
+QMargins frameExtents(const QWidget *w)
 {
-    return {};
+    const QWindow *window = w->windowHandle();
+    return window && w->isVisible() ? window->frameMargins() : QMargins();
 }
 
-void watchFrames(std::function<void()>) {}
+namespace {
+
+// Frames are known once a window is shown: look again after each first showing.
+class ShowWatch final : public QObject
+{
+public:
+    std::function<void()> m_changed;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow() && m_changed)
+            QMetaObject::invokeMethod(
+                this, [this] { m_changed(); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+void watchFrames(std::function<void()> changed)
+{
+    static ShowWatch *watch = nullptr;
+    if (!watch) {
+        watch = new ShowWatch;
+        watch->setParent(qApp);
+        qApp->installEventFilter(watch);
+    }
+    watch->m_changed = std::move(changed);
+}
 
 #endif
 

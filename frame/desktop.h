@@ -25,8 +25,8 @@ void skipTaskBar(QWidget *w);
 
 // The frame the window manager has drawn round window w, empty while it has drawn none.
 QMargins frameExtents(const QWidget *w);
-// Calls changed() after the window manager framed or moved one of the program's windows
-// (nothing happens without X).
+// Calls changed() after the window manager framed or moved one of the program's windows;
+// in a build without X (Windows), after a window was shown.
 void watchFrames(std::function<void()> changed);
 
 } // namespace desktop

@@ -36,12 +36,7 @@ convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
 compare=/usr/bin/compare; [ -x "$compare" ] || compare=compare
 
 
-# A display of our own: Xvfb picks a free number and tells it on a pipe.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t "$bound" display <&3 || fail "Xvfb did not start"
-export DISPLAY=:$display
+start_display "$work" 1024x768
 # The window manager as installed: no configuration of ours, and none of the user's (an
 # empty configuration home makes each read its stock settings).
 mkdir -p "$work/config"

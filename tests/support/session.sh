@@ -1,9 +1,13 @@
 # Sourced by the scripts that drive the real program from outside: a scratch directory
-# ($work) and the processes started for the run (pids), both gone when the script ends; and
+# ($work) and the processes started for the run (pids, before_cleanup), both gone when the
+# script ends; start_display, an X server of the run's own; and
 # wait_for, which uses the script's own fail and bound.
 work=$(mktemp -d)
 pids=()
+before_cleanup=() # commands that stop what the pids do not name (a wineserver)
 cleanup() {
+  local c
+  for c in "${before_cleanup[@]}"; do eval "$c" || true; done
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
@@ -20,12 +24,11 @@ wait_for() {
 }
 
 # An X server of its own: Xvfb picks a free display number and tells it on a pipe; DISPLAY
-# names it.   start_display DIR WxH
+# and display name it.   start_display DIR WxH
 start_display() {
   exec 3<> <(:)
   Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp >"$1/xvfb.log" 2>&1 &
   pids+=($!)
-  local display
   read -r -t "$bound" display <&3 || fail "Xvfb did not start"
   export DISPLAY=:$display
 }

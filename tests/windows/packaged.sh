@@ -30,6 +30,7 @@ pids+=($!)
 # (no WINEPATH, no Qt variables): the program must find all it needs in its folder.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH QT_QPA_PLATFORM QT_PLUGIN_PATH
+before_cleanup+=("wineserver -k 2>/dev/null; wineserver -w")
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -3 "$work/wineboot.log")"
 wine "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
