@@ -21,6 +21,13 @@ fail() {
 command -v mutter >/dev/null || fail "mutter is not installed (tools/deps.sh installs it)"
 # Mutter starts XWayland only when the first X client connects, and fails it then if absent.
 command -v Xwayland >/dev/null || fail "Xwayland is not installed (tools/deps.sh installs it)"
+# XWayland puts its socket where every X server does, and mutter will not start it unless
+# that directory is there to write in. The first X server on a machine makes it; this run may
+# come before any other has, so it makes it as they do.
+x11_dir=/tmp/.X11-unix
+[ -d "$x11_dir" ] || mkdir -m 1777 "$x11_dir" 2>/dev/null || [ -d "$x11_dir" ] ||
+  fail "could not make $x11_dir"
+[ -w "$x11_dir" ] || fail "$x11_dir is not writable: XWayland cannot start"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir "$XDG_CONFIG_HOME"
 socket=wayland-zummarit-$$
