@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QResource>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -33,8 +34,8 @@ char *fakeArgv[] = {fakeName, nullptr};
 void exitWithoutDisplay()
 {
 #ifdef Q_OS_LINUX
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("no display: run it in a desktop session, or set QT_QPA_PLATFORM=offscreen "
                    "to render without one\n",
                    stderr);
@@ -42,6 +43,20 @@ void exitWithoutDisplay()
     }
 #endif
 }
+
+// Qt's own texts, such as an answer field's context menu, in Russian: Qt's translation,
+// embedded. Once into each application object, which owns it.
+void installQtTexts()
+{
+    const auto name = u"qt-texts"_s;
+    if (qApp->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *translator = new QTranslator(qApp);
+    translator->setObjectName(name);
+    if (translator->load(u":/translations/qtbase_ru.qm"_s))
+        QCoreApplication::installTranslator(translator);
+}
+
 } // namespace
 
 TApplication::TApplication() = default;
@@ -61,6 +76,7 @@ void TApplication::Initialize()
         desktop::choosePlatform();
         m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
     }
+    installQtTexts();
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     accessibility::install();
@@ -76,8 +92,8 @@ void TApplication::Initialize()
         const int side = int(std::lround(std::sqrt(double(raw.size()) / 4)));
         if (raw.compressionAlgorithm() != QResource::NoCompression || side * side * 4 != raw.size())
             continue;
-        icon.addPixmap(QPixmap::fromImage(QImage(raw.data(), side, side, side * 4,
-                                                 QImage::Format_ARGB32_Premultiplied)));
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(raw.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied)));
     }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
