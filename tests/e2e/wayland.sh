@@ -65,20 +65,8 @@ running_on() {
 # title page at the pages' place, or as far below it as the strip's frame takes).
 start env DISPLAY="$display"
 export DISPLAY=$display XAUTHORITY=$auth
-title= strip=
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}'
-}
-extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
 both_placed() {
-  title= strip=
-  local id g
-  for id in $(xdotool search --onlyvisible --name '^Зуммарит$' 2>/dev/null); do
-    g=($(geometry "$id"))
-    if [ "${g[3]}" -lt 100 ]; then strip=$id; else title=$id; fi
-  done
-  [ -n "$title" ] && [ -n "$strip" ] && [ -n "$(extents "$title")" ] && [ -n "$(extents "$strip")" ] || return 1
+  title_and_strip || return 1
   local t s se te
   t=($(geometry "$title")) s=($(geometry "$strip")) te=($(extents "$title")) se=($(extents "$strip"))
   local strip_bottom=$((s[1] + s[3] + se[3]))
