@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QResource>
+#include <QScreen>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -33,8 +35,8 @@ char *fakeArgv[] = {fakeName, nullptr};
 void exitWithoutDisplay()
 {
 #ifdef Q_OS_LINUX
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("no display: run it in a desktop session, or set QT_QPA_PLATFORM=offscreen "
                    "to render without one\n",
                    stderr);
@@ -42,6 +44,20 @@ void exitWithoutDisplay()
     }
 #endif
 }
+
+// Qt's own texts, such as an answer field's context menu, in Russian: Qt's translation,
+// embedded. Once into each application object, which owns it.
+void installQtTexts()
+{
+    const auto name = u"qt-texts"_s;
+    if (qApp->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *translator = new QTranslator(qApp);
+    translator->setObjectName(name);
+    if (translator->load(u":/translations/qtbase_ru.qm"_s))
+        QCoreApplication::installTranslator(translator);
+}
+
 } // namespace
 
 TApplication::TApplication() = default;
@@ -60,7 +76,18 @@ void TApplication::Initialize()
         exitWithoutDisplay();
         desktop::choosePlatform();
         m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const qreal scale = screen ? screen->devicePixelRatio() : 1;
+        const qreal fitting = screen ? fittingScale(screen) : scale;
+        if (fitting < scale && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+            // Qt takes its scale factor when its application object is made: a second one,
+            // before anything of the book exists, takes the lower one.
+            m_app.reset();
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(fitting / scale, 'f', 4));
+            m_app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+        }
     }
+    installQtTexts();
     // Pages are tool windows, which never end the program; the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     accessibility::install();
@@ -80,8 +107,8 @@ void TApplication::Initialize()
         const int side = int(std::lround(std::sqrt(double(raw.size()) / 4)));
         if (raw.compressionAlgorithm() != QResource::NoCompression || side * side * 4 != raw.size())
             continue;
-        icon.addPixmap(QPixmap::fromImage(QImage(raw.data(), side, side, side * 4,
-                                                 QImage::Format_ARGB32_Premultiplied)));
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(raw.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied)));
     }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
@@ -89,6 +116,40 @@ void TApplication::Initialize()
     desktop::watchFrames([this] {
         clearFramesAbove();
     });
+}
+
+qreal TApplication::fittingScale(const QScreen *screen)
+{
+    const qreal scale = screen->devicePixelRatio();
+    // In the screen's device pixels, which the system's frames are drawn in.
+    const QRectF area(screen->availableGeometry());
+    const QRectF available(area.topLeft() * scale, area.size() * scale);
+    // The frames at most, at the system's own scale: title bars measure 20 to 41 px under
+    // the window managers tried, and Windows draws its captions within that.
+    const qreal titleBar = 40 * scale;
+    const qreal border = 4 * scale;
+    const auto fits = [&](qreal f) {
+        // A window manager keeps a title bar on the screen, and the pages move down below
+        // the strip's frame (see clearFramesAbove).
+        const qreal stripTop = std::max(stripArea.top() * f, available.top() + titleBar);
+        const qreal stripBottom = stripTop + stripArea.height() * f + border;
+        const qreal pagesTop = std::max(pagesArea.top() * f, stripBottom + titleBar);
+        const qreal bottom = pagesTop + pagesArea.height() * f + border;
+        const qreal left = std::min(stripArea.left(), pagesArea.left()) * f - border;
+        const qreal right = std::max(stripArea.right() + 1, pagesArea.right() + 1) * f + border;
+        return bottom <= available.bottom() && left >= available.left() &&
+               right <= available.right();
+    };
+    // Qt 6.4 cuts child widgets off below a factor of 1 (a bare QLabel at 0.99 loses its
+    // right and bottom edge, at 0.9 whole controls): the book goes no lower than that.
+    const qreal lowest = std::min(scale, 1.0);
+    if (fits(scale))
+        return scale;
+    // In hundredths, down from the screen's own.
+    for (int hundredths = int(std::floor(scale * 100)); hundredths > lowest * 100; --hundredths)
+        if (fits(hundredths / 100.0))
+            return hundredths / 100.0;
+    return lowest;
 }
 
 void TApplication::adopt(TForm *form)

@@ -3,9 +3,11 @@
 #include "frame/form.h"
 
 #include <QList>
+#include <QRect>
 #include <memory>
 
 class QApplication;
+class QScreen;
 
 // The application object the pages' start-up expects: Initialize, CreateForm (the first
 // form created becomes the main window), Run.
@@ -16,8 +18,19 @@ public:
     ~TApplication();
 
     // Reads no argument, variable or setting of its own; exits with a sentence on stderr when
-    // there is no display to show the windows on.
+    // there is no display to show the windows on. Where it makes the Qt application itself
+    // and the system's scale factor would put a window's frame outside the screen's available
+    // area, it lowers the book's scale factor, all windows alike, to the largest that fits,
+    // down to 1 (unless QT_SCALE_FACTOR names one).
     void Initialize();
+
+    // The client areas of the windows as their content declares them: the menu strip, and
+    // the pages (the title page's too) over one another below it.
+    static constexpr QRect stripArea{20, 29, 876, 20};
+    static constexpr QRect pagesArea{20, 70, 884, 620};
+    // The largest scale factor, at most the screen's own and not below 1, at which the
+    // windows and the frames the system may draw round them fit the screen's available area.
+    static qreal fittingScale(const QScreen *screen);
 
     template <class T> void CreateForm(T *&reference)
     {

@@ -11,7 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QWindow>
-#include <QImage>
+#include <QPainter>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -80,15 +80,24 @@ void TForm::prepare()
     for (TLabel *label : findChildren<TLabel *>())
         label->prepareLines();
     accessibility::measured(this);
-    if (!testAttribute(Qt::WA_WState_Created))
+    // A window never made yet is made here. One whose platform window Qt has given back
+    // (closed from its title bar: Qt keeps its QWindow) is made again only by its own showing.
+    if (!windowHandle())
         create();
-    QBackingStore *store = backingStore();
+    QBackingStore *store = drawingBuffer();
     if (!store || store->size() == size())
         return;
     store->resize(size());
-    // Touched now, so that the flip's paint does not fault the pages in.
-    if (auto *image = dynamic_cast<QImage *>(store->paintDevice()))
-        image->fill(Qt::white);
+    // Touched now, so that the flip's paint does not fault the pages in; inside a paint of
+    // its own: outside one, what Qt hands out under a scale factor may be a buffer that a
+    // resize has freed.
+    const QRect all = rect();
+    store->beginPaint(all);
+    QPainter painter(store->paintDevice());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(all, Qt::white);
+    painter.end();
+    store->endPaint();
 }
 
 void TForm::release()
@@ -96,10 +105,17 @@ void TForm::release()
     m_prepared = false;
     // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
     // otherwise; Qt sizes it back to the window before the next paint after show.
-    if (QBackingStore *store = backingStore(); store && store->size() != QSize(1, 1))
+    if (QBackingStore *store = drawingBuffer(); store && store->size() != QSize(1, 1))
         store->resize(QSize(1, 1));
     for (TLabel *label : findChildren<TLabel *>())
         label->forgetLines();
+}
+
+QBackingStore *TForm::drawingBuffer() const
+{
+    // The buffer belongs to the platform window: none while the window system has none.
+    const QWindow *window = windowHandle();
+    return window && window->handle() ? backingStore() : nullptr;
 }
 
 void TForm::setTabStops(const QStringList &names)
@@ -212,7 +228,11 @@ bool TForm::event(QEvent *event)
         // Once the handler that hid it has shown what it shows (a flip hides first), so that
         // a window the shown one leads to keeps its buffer.
         QMetaObject::invokeMethod(
-            this, [this] { settleBuffers(false); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                settleBuffers(false);
+            },
+            Qt::QueuedConnection);
     }
     if (event->type() == QEvent::Show) {
         m_settleAfterPaint = true;
@@ -222,7 +242,11 @@ bool TForm::event(QEvent *event)
         // The buffers this window leads to are made once its own paint is on the screen.
         m_settleAfterPaint = false;
         QMetaObject::invokeMethod(
-            this, [this] { settleBuffers(true); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                settleBuffers(true);
+            },
+            Qt::QueuedConnection);
     }
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QWidget::event(event);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QBackingStore;
+
 // A window of the textbook: a tool-window border with a caption and a close button only,
 // a fixed client size, a white background, its client area placed on the screen.
 // Show() makes it visible, brings it to the front and activates it; Hide() keeps all it
@@ -59,6 +61,8 @@ private:
     void settleBuffers(bool warm);
     void prepare();
     void release();
+    // The window's drawing buffer while its platform window exists, else null.
+    QBackingStore *drawingBuffer() const;
     void focusFirstControl();
     QWidget *focusTarget(QWidget *stop) const;
     int stopIndexOf(const QWidget *focused) const;

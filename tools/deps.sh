@@ -2,6 +2,8 @@
 # tests, the pictures) need when any is missing, and configures the shared build tree.
 build_packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-dev-tools libgl-dev
                 libturbojpeg0-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-liberation2 python3-fonttools
+                # Qt's own texts in Russian, embedded into the program
+                qt6-translations-l10n
                 # cpack after either command: the packages' library dependencies
                 dpkg-dev rpm file binutils)
 # assets/render.sh: rsvg-convert, cjpeg, /usr/bin/convert, and python3 for the .ico

@@ -36,7 +36,7 @@ convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
 compare=/usr/bin/compare; [ -x "$compare" ] || compare=compare
 
 
-start_display "$work" 1024x768
+start_xvfb 1024x768
 # The window manager as installed: no configuration of ours, and none of the user's (an
 # empty configuration home makes each read its stock settings).
 mkdir -p "$work/config"
@@ -71,14 +71,6 @@ fi
 app_pid=$!
 pids+=($app_pid)
 
-# Client-area geometry of a window: X Y WIDTH HEIGHT.
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}'
-}
-# Frame extents the window manager has set: LEFT RIGHT TOP BOTTOM.
-extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
-has_extents() { [ -n "$(extents "$1")" ]; }
 # Clicks at (x, y) of a window's client area.
 click_in() {
   local g; g=($(geometry "$1"))
@@ -106,17 +98,7 @@ declare -A may_minimise=([openbox]=1)
 declare -A shade_button=([xfwm4]=1)
 
 # Start-up: the title page and the menu strip above it, both "Зуммарит".
-title= strip=
-both_shown() {
-  title= strip=
-  local id g
-  for id in $(xdotool search --onlyvisible --name '^Зуммарит$' 2>/dev/null); do
-    g=($(geometry "$id"))
-    if [ "${g[3]}" -lt 100 ]; then strip=$id; else title=$id; fi
-  done
-  [ -n "$title" ] && [ -n "$strip" ] && has_extents "$title" && has_extents "$strip"
-}
-wait_for "no title page with a menu strip above it" both_shown
+wait_for "no title page with a menu strip above it" title_and_strip
 active_named "Зуммарит" >/dev/null
 
 # Nothing covers the strip: the pages lie at their place, or as little below it as takes

@@ -21,6 +21,13 @@ fail() {
 command -v mutter >/dev/null || fail "mutter is not installed (tools/deps.sh installs it)"
 # Mutter starts XWayland only when the first X client connects, and fails it then if absent.
 command -v Xwayland >/dev/null || fail "Xwayland is not installed (tools/deps.sh installs it)"
+# XWayland puts its socket where every X server does, and mutter will not start it unless
+# that directory is there to write in. The first X server on a machine makes it; this run may
+# come before any other has, so it makes it as they do.
+x11_dir=/tmp/.X11-unix
+[ -d "$x11_dir" ] || mkdir -m 1777 "$x11_dir" 2>/dev/null || [ -d "$x11_dir" ] ||
+  fail "could not make $x11_dir"
+[ -w "$x11_dir" ] || fail "$x11_dir is not writable: XWayland cannot start"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir "$XDG_CONFIG_HOME"
 socket=wayland-zummarit-$$
@@ -58,20 +65,8 @@ running_on() {
 # title page at the pages' place, or as far below it as the strip's frame takes).
 start env DISPLAY="$display"
 export DISPLAY=$display XAUTHORITY=$auth
-title= strip=
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}'
-}
-extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
 both_placed() {
-  title= strip=
-  local id g
-  for id in $(xdotool search --onlyvisible --name '^Зуммарит$' 2>/dev/null); do
-    g=($(geometry "$id"))
-    if [ "${g[3]}" -lt 100 ]; then strip=$id; else title=$id; fi
-  done
-  [ -n "$title" ] && [ -n "$strip" ] && [ -n "$(extents "$title")" ] && [ -n "$(extents "$strip")" ] || return 1
+  title_and_strip || return 1
   local t s se te
   t=($(geometry "$title")) s=($(geometry "$strip")) te=($(extents "$title")) se=($(extents "$strip"))
   local strip_bottom=$((s[1] + s[3] + se[3]))

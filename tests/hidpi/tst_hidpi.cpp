@@ -6,12 +6,14 @@
 
 #include "tests/support/book.h"
 
+#include "frame/edit.h"
 #include "frame/image.h"
 #include "tests/support/pixels.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -123,6 +125,10 @@ class HighDensity final : public QObject
     void render(int n)
     {
         book::open(n);
+        renderShown(n);
+    }
+    void renderShown(int n)
+    {
         TForm *page = book::form(n);
         at1x = QImage(page->size(), QImage::Format_RGB32);
         at1x.fill(Qt::white);
@@ -153,6 +159,55 @@ private slots:
         // The title page's pictures, decoded ahead at start-up, too.
         QTRY_VERIFY(pictureDecoded(Asset::Emblem, pictureScale(Asset::Emblem, factor)));
         QVERIFY(!pictureDecoded(Asset::Emblem, 1));
+    }
+
+    // Every window shown in turn, the one before hidden, as flips and the menu do: each
+    // shown window has the windows it leads to made ready and the others given back, so
+    // every drawing buffer is made, resized and painted at this scale; each window painted
+    // whole, with ink where it has ink at 1x.
+    void everyWindowInTurn()
+    {
+        book::startShown();
+        for (int n = 1; n <= pagelist::count; ++n) {
+            // The title page and the strip are up already, and stay.
+            if (n != 1 && n != pagelist::menuStrip) {
+                if (n - 1 != 1 && n - 1 != pagelist::menuStrip)
+                    book::form(n - 1)->Hide();
+                book::open(n);
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(book::form(n)));
+            QCoreApplication::processEvents(); // what its paint set going
+            renderShown(n);
+            QCOMPARE(atScale.size(), scaled(QRect(QPoint(), at1x.size()), factor).size());
+            QVERIFY2(!inkBox(atScale, atScale.rect()).isNull() ||
+                         inkBox(at1x, at1x.rect()).isNull(),
+                     qPrintable(u"window %1 shows no ink at this scale"_s.arg(n)));
+        }
+    }
+
+    // A page closed from its title bar gives its platform window back to the window system;
+    // a flip to the page before it, which makes the buffers of the pages it leads to, makes
+    // none for it, and only showing it makes it anew, with what it held.
+    void closedPageIsLeftAlone()
+    {
+        book::startShown();
+        book::open(3);
+        book::typeInto(book::field(3, 1), u"program"_s);
+        QWindow *window = book::form(3)->windowHandle();
+        QVERIFY(window->close());
+        QTRY_VERIFY(!book::form(3)->isVisible());
+        QCoreApplication::processEvents(); // the flips' bookkeeping after a hide
+        QVERIFY2(!window->handle(), "the closed page still has its platform window");
+        book::open(2); // page 2 leads to page 3
+        QTRY_VERIFY(QTest::qWaitForWindowExposed(book::form(2)));
+        QCoreApplication::processEvents();
+        QVERIFY2(!book::form(3)->windowHandle()->handle(),
+                 "the closed page was made anew while hidden");
+        book::form(2)->Hide();
+        book::open(3);
+        QVERIFY(book::form(3)->windowHandle()->handle());
+        QCOMPARE(book::field(3, 1)->text(), u"program"_s);
+        QVERIFY(!inkBox(book::form(3)->grab().toImage(), QRect(0, 0, 100000, 100000)).isNull());
     }
 
     void pages_data()
@@ -303,6 +358,10 @@ private slots:
         QFETCH(QString, box);
         book::open(page);
         const auto *image = book::control<TImage>(page, box);
+        // Rules come out whole only from a copy rendered for this density; the others are
+        // scaled by the painter (pictures() checks those).
+        if (pictureScale(image->asset(), factor) != factor)
+            QSKIP("no copy of the table is rendered for this density");
         const QImage table = decodePicture(image->asset());
         const QImage shown =
             book::form(page)->grab().toImage().convertToFormat(QImage::Format_RGB32);

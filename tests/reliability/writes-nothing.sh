@@ -14,7 +14,7 @@ bound=${WALK_BOUND:-30} # seconds any one step may take
 source "$(dirname "$0")/../support/session.sh"
 fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -5 "$work/app.log" >&2; exit 1; }
 
-start_display "$work" 1024x768
+start_xvfb 1024x768
 mkdir -p "$work/config"
 XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
@@ -35,10 +35,6 @@ env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$work/home" XDG_RUNTIME_DIR="$work/
 app_pid=$!
 pids+=($app_pid)
 
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}'
-}
 strip=
 strip_shown() {
   local id g

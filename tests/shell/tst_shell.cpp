@@ -3,10 +3,13 @@
 
 #include "frame/application.h"
 #include "frame/button.h"
+#include "frame/edit.h"
 #include "frame/image.h"
 #include "tests/support/book.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -48,10 +51,9 @@ private slots:
         QCOMPARE(sides, (QList<int>{16, 32, 48, 64, 128}));
         const QImage small = icon.pixmap(16, 16).toImage();
         QCOMPARE(small.size(), QSize(16, 16));
-        QCOMPARE(
-            small.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            QImage(QStringLiteral(ICON_DIR "/icon-16.png"))
-                .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(small.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(QStringLiteral(ICON_DIR "/icon-16.png"))
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void firstActivationFocusesFirstInTabOrder_data()
@@ -191,6 +193,29 @@ private slots:
         const QSize visible = image->size().boundedTo(whole.size());
         QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible)),
                  whole.copy(QRect(QPoint(0, 0), visible)));
+    }
+
+    // A right click in an answer field opens Qt's own menu of editing commands, in Russian.
+    void answerFieldMenuInRussian()
+    {
+        book::open(3);
+        TEdit *field = book::field(3, 1);
+        book::typeInto(field, u"program"_s);
+        // What the window system sends for a right click (QTest's click does not go there).
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &click);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        // Each command without its shortcut, which is the platform's.
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(u'\t', 0, 0);
+        menu->close();
+        QCOMPARE(texts,
+                 (QStringList{u"&Отменить действие"_s, u"&Повторить действие"_s, u"&Вырезать"_s,
+                              u"&Копировать"_s, u"В&ставить"_s, u"Удалить"_s, u"Выделить всё"_s}));
     }
 
     void closingAPageOnlyHidesIt()

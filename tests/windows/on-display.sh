@@ -8,7 +8,7 @@ set -euo pipefail
 bound=60
 source "$(dirname "$0")/../support/session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-start_display "$work" 1280x1024
+start_xvfb 1280x1024
 mkdir -p "$work/config"
 XDG_CONFIG_HOME="$work/config" openbox >"$work/wm.log" 2>&1 &
 pids+=($!)

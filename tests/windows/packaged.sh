@@ -21,7 +21,7 @@ unzip -q "$zip" -d "$work/unpacked" || fail "the zip does not unpack"
 exe=$(find "$work/unpacked" -maxdepth 2 -name zummarit.exe | head -n1)
 [ -n "$exe" ] || fail "the zip holds no zummarit.exe"
 
-start_display "$work" 1024x768
+start_xvfb 1024x768
 mkdir -p "$work/config"
 export XDG_CONFIG_HOME="$work/config"
 openbox >"$work/wm.log" 2>&1 &
@@ -36,10 +36,6 @@ wine "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
 
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}'
-}
 # Where a window's client area of WxH lies: Wine draws the frames of tool windows inside
 # their X window, the window manager those of the others outside it.
 client_origin() {
