@@ -13,6 +13,14 @@ cached_prefix() {
   return 1
 }
 
+# fetch_source PACKAGE VERSION: the package's source tree unpacked under $work/src, its path
+# in src.
+fetch_source() {
+  echo "Fetching the $1 sources ($2)" >&2
+  debian_source "$1" "$2" "$work/src"
+  src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n1)"
+}
+
 # debian_source fetches a Debian source package into a directory,
 # through a private apt configuration whose source entries are the system's own package
 # entries turned into deb-src ones (so no mirror is named here, and the system's apt

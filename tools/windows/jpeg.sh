@@ -12,9 +12,7 @@ if cached_prefix "libjpeg-turbo-${v%%-*}-win64" "$key"; then
   echo "$prefix"
   exit 0
 fi
-echo "Fetching the libjpeg-turbo sources ($version)" >&2
-debian_source libjpeg-turbo "$version" "$work/src"
-src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n1)"
+fetch_source libjpeg-turbo "$version"
 echo "Building libjpeg-turbo $version for Windows x64 into $prefix" >&2
 cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \

@@ -29,9 +29,7 @@ if cached_prefix "qt-${version%%+*}-win64" "$key"; then
   echo "$prefix"
   exit 0
 fi
-echo "Fetching the Qt sources ($version)" >&2
-debian_source qt6-base "$version" "$work/src"
-src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+fetch_source qt6-base "$version"
 echo "Building Qt $version for Windows x64 into $prefix" >&2
 cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" \
