@@ -35,7 +35,8 @@ int main(int argc, char **argv)
             auto *button = new QPushButton(QStringLiteral("Далее"), from);
             button->setObjectName(QStringLiteral("Button2"));
             button->setGeometry(664, 584, 200, 25);
-            QObject::connect(button, &QPushButton::clicked, from, [from, to] {
+            // Copied by name: clang 14 cannot capture a structured binding.
+            QObject::connect(button, &QPushButton::clicked, from, [from = from, to = to] {
                 from->hide();
                 showWindow(to);
             });

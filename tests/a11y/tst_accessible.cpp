@@ -133,6 +133,25 @@ const Named fullNames[] = {
      u"writeln(s);"_s},
 };
 
+// What the book tells a screen reader of its verdicts: the name of each notification object
+// as it is shown, which is what Orca speaks.
+class Said final : public QObject
+{
+public:
+    Said() { qApp->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+                iface && iface->role() == QAccessible::Notification)
+                texts.append(iface->text(QAccessible::Name));
+        return false;
+    }
+};
+
 } // namespace
 
 class Accessible final : public QObject
@@ -305,6 +324,29 @@ private slots:
         }
         QCOMPARE(book::labelText(46, "Label7"), book::wrong);
         QVERIFY(read("Label7"));
+    }
+
+    // Keys typed before the event loop comes round write the verdict of exercise 1.3 once
+    // each; it is said once, with the text it holds then.
+    void verdictSaidOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("one write") << u"1"_s << u"Упражнение 1.3: верно"_s;
+        QTest::newRow("written twice, other verdict") << u"12"_s << u"Упражнение 1.3: не верно"_s;
+        QTest::newRow("written twice, same verdict") << u"20"_s << u"Упражнение 1.3: не верно"_s;
+    }
+
+    void verdictSaidOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        book::open(3);
+        Said notifications;
+        book::typeInto(book::field(3, 7), typed);
+        QTRY_VERIFY(!notifications.texts.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(notifications.texts, QStringList{said});
     }
 
     // A term, a comment, a formula is read inside the text it belongs to, not a second time

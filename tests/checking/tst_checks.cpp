@@ -95,6 +95,10 @@ void TestChecks::readInteger_data()
     QTest::newRow("empty") << QString() << false << 0;
     QTest::newRow("blanks only") << u"  \t"_s << false << 0;
     QTest::newRow("decimal point") << u"3.0"_s << false << 0;
+    QTest::newRow("trailing full stop") << u"12."_s << false << 0;
+    QTest::newRow("full stop alone") << u"."_s << false << 0;
+    QTest::newRow("sign and full stop") << u"-."_s << false << 0;
+    QTest::newRow("hex then full stop") << u"$1F."_s << false << 0;
 
     QTest::newRow("int32 minimum")
         << u"-2147483648"_s << true << std::numeric_limits<qint32>::min();
