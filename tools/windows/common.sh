@@ -46,3 +46,18 @@ debian_source() {
   (cd "$dest" && "${apt[@]}" source "$package=$version" >&2) ||
     { "${apt[@]}" update >&2 && (cd "$dest" && "${apt[@]}" source "$package=$version" >&2); }
 }
+
+# fetch_tree PACKAGE VERSION: fetches Debian's source package into $work/src (see
+# cached_prefix) and prints the unpacked tree.
+fetch_tree() {
+  echo "Fetching the $1 sources ($2)" >&2
+  debian_source "$1" "$2" "$work/src"
+  find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n1
+}
+
+# finish_prefix: marks $prefix complete, removes the scratch directory, prints the prefix.
+finish_prefix() {
+  touch "$prefix/.complete"
+  rm -rf "$work"
+  echo "$prefix"
+}
