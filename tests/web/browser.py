@@ -32,6 +32,14 @@ def wait_for(what, condition, timeout=PATIENCE, every=0.05):
         time.sleep(every)
 
 
+def read(path):
+    try:
+        with open(path) as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
 class Server:
     """The build's static files over HTTP on 127.0.0.1, at a port the system picks."""
 
@@ -70,9 +78,8 @@ class Chromium:
         self.process = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
-        wait_for("Chromium's DevTools port", lambda: os.path.exists(port_file) and
-                 open(port_file).read().count("\n") >= 1)
-        port = int(open(port_file).read().split()[0])
+        wait_for("Chromium's DevTools port", lambda: read(port_file).count("\n") >= 1)
+        port = int(read(port_file).split()[0])
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json"))
         page = next(t for t in targets if t["type"] == "page")
         self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=PATIENCE,

@@ -78,9 +78,11 @@ class Book(unittest.TestCase):
         wait_for(what, lambda: differing(self.client(self.browser.screenshot(), self.top),
                                          reference) < GLYPH_EDGES)
 
-    def region(self, page, widget, width=None):
+    def region(self, page, widget, size=None):
+        """A control's box, or for a label that sizes itself to its text, one of size."""
         x, y, w, h = rect(page, widget)
-        return (x, y, x + (width or w), y + h)
+        w, h = size or (w, h)
+        return (x, y, x + w, y + h)
 
     def press(self, page, widget):
         x, y, w, h = rect(page, widget)
@@ -115,7 +117,7 @@ class Book(unittest.TestCase):
     def test_exercise_verdicts(self):
         self.open_exercises_of_chapter_1()
         b = self.browser
-        box = self.region(3, "Label3", width=90)
+        box = self.region(3, "Label3", size=(90, 20))
         right = look("page03-right.png").crop(box)
         wrong = look("page03-wrong.png").crop(box)
         self.assertGreater(differing(right, wrong), 0.05, "the verdicts must look different")
