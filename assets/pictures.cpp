@@ -178,8 +178,10 @@ struct Decoded
     QImage image;
 };
 std::array<Decoded, kCatalogue.size() + 1 + kVariants.size()> decoded;
+#if QT_CONFIG(thread)
 // Declared after the slots, so that it is joined before they go.
 std::jthread worker;
+#endif
 
 Decoded *slotOf(Asset asset, qreal scale)
 {
@@ -231,10 +233,16 @@ bool pictureDecoded(Asset asset)
 
 void decodeAhead(const QList<Asset> &assets, qreal ratio)
 {
+#if QT_CONFIG(thread)
     if (assets.isEmpty() || worker.joinable())
         return;
     worker = std::jthread([assets, ratio] {
         for (const Asset asset : assets)
             decodeInto(asset, ratio);
     });
+#else
+    // Without threads (the browser build) each picture is decoded when a page first needs it.
+    (void)assets;
+    (void)ratio;
+#endif
 }

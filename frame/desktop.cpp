@@ -1,5 +1,6 @@
 #include "frame/desktop.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
@@ -14,6 +15,10 @@
 
 #include <cstdlib>
 #include <memory>
+#endif
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -34,6 +39,16 @@ void choosePlatform()
     // advances are wider, and the faces' own tables switch its smoothing off at text sizes.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
+void programEnds()
+{
+#ifdef Q_OS_WASM
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    // The page's closing screen (packaging/web/index.html), with a way to start again.
+    EM_ASM(if (typeof zummaritEnded == 'function') zummaritEnded(););
 #endif
 }
 

@@ -29,4 +29,8 @@ QMargins frameExtents(const QWidget *w);
 // in a build without X (Windows), after a window was shown.
 void watchFrames(std::function<void()> changed);
 
+// Called when the main window closes, before the event loop is told to end. A program in a
+// browser has no process to end: its windows go, and the web page it runs in takes over.
+void programEnds();
+
 } // namespace desktop

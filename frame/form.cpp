@@ -188,7 +188,9 @@ void TForm::Show()
     // where the frame was; it comes back at its place.
     if (isHidden())
         setGeometry(m_place);
-    show();
+    // Not show(): a platform that shows a normal window full-screen by default (a browser's)
+    // would take the main window's declared size and border away.
+    setVisible(true);
     raise();
     activateWindow();
 }
@@ -337,6 +339,8 @@ void TForm::closeEvent(QCloseEvent *event)
 {
     // Closing any other window only hides it; closing the main window ends the program.
     event->accept();
-    if (m_main)
+    if (m_main) {
+        desktop::programEnds();
         QCoreApplication::exit(0);
+    }
 }

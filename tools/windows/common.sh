@@ -13,14 +13,6 @@ cached_prefix() {
   return 1
 }
 
-# fetch_source PACKAGE VERSION: the package's source tree unpacked under $work/src, its path
-# in src.
-fetch_source() {
-  echo "Fetching the $1 sources ($2)" >&2
-  debian_source "$1" "$2" "$work/src"
-  src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n1)"
-}
-
 # debian_source fetches a Debian source package into a directory,
 # through a private apt configuration whose source entries are the system's own package
 # entries turned into deb-src ones (so no mirror is named here, and the system's apt
@@ -53,4 +45,19 @@ debian_source() {
   mkdir -p "$dest"
   (cd "$dest" && "${apt[@]}" source "$package=$version" >&2) ||
     { "${apt[@]}" update >&2 && (cd "$dest" && "${apt[@]}" source "$package=$version" >&2); }
+}
+
+# fetch_tree PACKAGE VERSION: fetches Debian's source package into $work/src (see
+# cached_prefix) and prints the unpacked tree.
+fetch_tree() {
+  echo "Fetching the $1 sources ($2)" >&2
+  debian_source "$1" "$2" "$work/src"
+  find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n1
+}
+
+# finish_prefix: marks $prefix complete, removes the scratch directory, prints the prefix.
+finish_prefix() {
+  touch "$prefix/.complete"
+  rm -rf "$work"
+  echo "$prefix"
 }

@@ -29,7 +29,7 @@ if cached_prefix "qt-${version%%+*}-win64" "$key"; then
   echo "$prefix"
   exit 0
 fi
-fetch_source qt6-base "$version"
+src="$(fetch_tree qt6-base "$version")"
 echo "Building Qt $version for Windows x64 into $prefix" >&2
 cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" \
@@ -37,6 +37,4 @@ cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev \
 cmake --build "$work/build" >"$work/build.log" 2>&1 || { grep -m5 -B2 -A10 'error' "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >/dev/null
 cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$prefix/" 2>/dev/null || true
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+finish_prefix
