@@ -27,11 +27,13 @@ test_packages=(xvfb openbox xdotool x11-utils imagemagick
 # building Qt and libjpeg-turbo from Debian's sources needs, and the end-to-end test's X session.
 windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64
                   nsis nasm cmake ninja-build ccache dpkg-dev qt6-base-dev qt6-base-dev-tools
+                  libturbojpeg0-dev qt6-translations-l10n
                   python3 python3-fonttools fonts-liberation fonts-liberation2 zip unzip
                   xvfb openbox xdotool x11-utils imagemagick)
 # ./web: Debian's emscripten (and Node, which runs it), what building Qt and libjpeg-turbo
 # from Debian's sources needs, the host's Qt tools, and the browser the tests drive.
 web_packages=(emscripten nodejs cmake ninja-build ccache dpkg-dev qt6-base-dev qt6-base-dev-tools
+              libturbojpeg0-dev qt6-translations-l10n
               python3 python3-fonttools fonts-liberation fonts-liberation2
               chromium python3-websocket python3-pil)
 
