@@ -609,6 +609,23 @@ void nameControls(QWidget *window)
     }
 }
 
+// Qt's events about a hidden window's objects are not passed on. A screen reader that hears
+// of an object keeps it with the states it has then, not showing and not visible; when the
+// window is shown, Qt tells it of "showing" alone, and Orca's flat review skips the object as
+// not visible from then on. Met first when shown, the object is asked for its states afresh.
+void dropEvent(QAccessibleEvent *) {}
+
+void nameControlsUnheard(QWidget *window)
+{
+    if (window->isVisible()) {
+        nameControls(window);
+        return;
+    }
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(dropEvent);
+    nameControls(window);
+    QAccessible::installUpdateHandler(previous);
+}
+
 constexpr char kFirstShow[] = "accessibility-first-show";
 
 class FirstShow final : public QObject
@@ -631,7 +648,7 @@ public:
         auto *window = static_cast<QWidget *>(parent());
         window->removeEventFilter(this);
         setParent(nullptr);
-        nameControls(window);
+        nameControlsUnheard(window);
         deleteLater();
     }
 };

@@ -19,7 +19,7 @@ void install();
 void describe(QWidget *window);
 
 // The window's texts were measured before it was shown (a page a flip away): its controls are
-// named now, off the flip that shows it.
+// named now, off the flip that shows it, and a screen reader hears nothing of them until then.
 void measured(QWidget *window);
 
 // A verdict was written into a feedback label: a screen reader says it, with its exercise,

@@ -19,8 +19,9 @@ test_packages=(xvfb openbox xdotool x11-utils imagemagick
                "${asset_packages[@]}"
                # the screen-reader test: a session bus, the accessibility bus, pyatspi
                at-spi2-core dbus dbus-x11 python3-pyatspi
-               # the real screen reader, speaking through speech-dispatcher
-               orca speech-dispatcher
+               # the real screen reader, speaking through speech-dispatcher, in a Russian
+               # session too (the locale's definitions)
+               orca speech-dispatcher locales
                # the install and package checks
                desktop-file-utils appstream lintian)
 # ./windows: the cross toolchain, Wine, NSIS, the host's Qt tools (QT_HOST_PATH), what

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the book under the real Orca and checks what it says: a display with a stock window
 # manager, a session bus, speech through speech-dispatcher's silent module; Orca's own
-# debug log is the record of what it spoke.   usage: orca.sh PATH-TO-zummarit
+# debug log is the record of what it spoke.   usage: orca.sh PATH-TO-zummarit [LOCALE]
 # Exits 77 (skipped) where Orca cannot run here.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,12 +28,24 @@ mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' \
   >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-# Orca's own words in English, whatever the machine's language.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
+# The session's language (Orca's own words follow it): English unless a locale is named. A
+# locale the system lacks is made in the scratch directory from the definitions of the
+# "locales" package.
+session_locale=${2:-C.UTF-8}
+if [ "$(LC_ALL=$session_locale locale charmap 2>/dev/null)" != UTF-8 ]; then
+  command -v localedef >/dev/null && [ -d /usr/share/i18n/locales ] ||
+    { echo "SKIP: no locale $session_locale and no locale definitions to make it"; exit 77; }
+  mkdir -p "$work/locale"
+  localedef -i "${session_locale%%.*}" -f UTF-8 "$work/locale/$session_locale" ||
+    { echo "FAIL: could not make the locale $session_locale" >&2; exit 1; }
+  export LOCPATH=$work/locale
+fi
+# Given to the session alone: this shell may not know a locale made here.
+language=(LANG="$session_locale" LC_ALL="$session_locale" LANGUAGE=)
 export GSETTINGS_BACKEND=memory
 # Debian's Python, which has pyatspi and Orca's modules.
 rc=0
-dbus-run-session -- /usr/bin/python3 "$here/spoken.py" "$1" "$work/orca.log" \
+env "${language[@]}" dbus-run-session -- /usr/bin/python3 "$here/spoken.py" "$1" "$work/orca.log" \
   2> >(grep -v 'dbus-daemon\[' >&2) || rc=$?
 if [ "$rc" != 0 ] && [ -s "$work/book.log" ]; then
   echo "The book's own output:" >&2

@@ -16,6 +16,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
 from checks import Checks  # noqa: E402
+from tree import walk  # noqa: E402
 
 app_path, catalogue_path = sys.argv[1], sys.argv[2]
 check = Checks("screen reader")
@@ -66,14 +67,6 @@ def wait_for(condition, what, seconds=60):
         if time.monotonic() > deadline:
             fatal(f"timed out waiting for {what}")
         time.sleep(0.05)
-
-
-def walk(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
 
 
 def controls(window, role):

@@ -1,13 +1,17 @@
 """What Orca says while a student uses the book with the keyboard alone: the chapter and place
-of each page it arrives on, the contents menu opened with F10 from any window, and the
-verdict of an exercise of every kind as soon as it is shown, the same verdict again included.
+of each page it arrives on, the contents menu opened with F10 from any window, the verdict of
+an exercise of every kind as soon as it is shown, the same verdict again included, and what
+its flat review reads of pages reached by Forward, from the top to the bottom, before and
+after an answer.
 
-Run by orca.sh in a display and a session bus of its own:
+Run by orca.sh in a display and a session bus of its own, in the session's language:
     spoken.py PATH-TO-zummarit ORCA-LOG
 Orca writes its debug log to a terminal of ours, line by line; its SPEECH OUTPUT lines are
 what it spoke (speech-dispatcher, silent here, gets exactly these)."""
 
 import functools
+import gettext
+import json
 import os
 import pty
 import re
@@ -20,8 +24,18 @@ print = functools.partial(print, flush=True)  # noqa: A001  (ctest shows it as i
 from checks import Checks  # noqa: E402
 
 book_path, log_path = sys.argv[1], sys.argv[2]
+here = os.path.dirname(os.path.abspath(__file__))
 check = Checks("orca")
 SECONDS = 90  # for each thing to be said: generous on a loaded machine, never a fixed pause
+
+# Orca speaks the session's language: its own messages from its catalogue, the names of roles
+# from at-spi2-core's (English where the session is).
+orca_words = gettext.translation("orca", fallback=True)
+role_words = gettext.translation("at-spi2-core", fallback=True)
+
+
+def role(name):
+    return re.escape(role_words.gettext(name))
 
 
 def finish():
@@ -43,7 +57,8 @@ def fatal(what):
 
 # Orca's debug log goes to a terminal, so that Python writes it line by line.
 lock = threading.Lock()
-log_text = []
+log_text = []  # the log not yet read for utterances
+log_chunks = []  # the whole log, as it came
 master, slave = pty.openpty()
 orca = subprocess.Popen(["orca", "--debug-file=/dev/stdout"], stdin=subprocess.DEVNULL,
                         stdout=slave, stderr=slave, close_fds=True)
@@ -65,11 +80,19 @@ def read_log():
             out.flush()
             with lock:
                 log_text.append(text)
+                log_chunks.append(text)
 
 
 threading.Thread(target=read_log, daemon=True).start()
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=[^{\s]*)? ?\{", re.S)
+# What Orca says of its own is followed by its voice ("{…}"), a flat review line by a list of
+# voices ("[{…}]").
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=[^{\s]*)? ?\[?\{", re.S)
+
+
+def utterance(match):
+    # A long utterance is continued on lines indented under the time stamp.
+    return re.sub(r"\n {18}", "\n", match.group(1))
 
 
 spoken = []  # what Orca said so far, in order
@@ -83,8 +106,7 @@ def utterances():
         log_text.clear()
     end = 0
     for m in SPEECH.finditer(unread):
-        # A long utterance is continued on lines indented under the time stamp.
-        spoken.append(re.sub(r"\n {18}", "\n", m.group(1)))
+        spoken.append(utterance(m))
         end = m.end()
     rest = unread[end:]
     start = rest.rfind("SPEECH OUTPUT: '")
@@ -112,7 +134,7 @@ def wait_said(pattern, since, what):
 
 def verdict(exercise, text):
     """What Orca says when a verdict is shown: the notification the window shows with it."""
-    return rf"^notification Упражнение {re.escape(exercise)}: {text}\.$"
+    return rf"^{role('notification')} Упражнение {re.escape(exercise)}: {text}\.$"
 
 
 def mark():
@@ -132,18 +154,23 @@ def expect(pattern, since, what):
     return said
 
 
-def go(keys_pressed, caption, chapter, place, of, page):
-    """Keys that show a page: Orca names its window with the chapter and place."""
+def go(keys_pressed, caption, chapter, place, of, page, focus=False):
+    """Keys that show a page: Orca names its window with the chapter and place, and then (with
+    focus) the button the focus is on. Returns the window's name."""
     since = mark()
     keys(*keys_pressed)
-    expect(rf"^{caption}\. Глава {chapter}, страница {place} из {of} frame\.$", since,
-           f"page {page}")
+    name = f"{caption}. Глава {chapter}, страница {place} из {of}"
+    said = expect(rf"^{re.escape(name)} {role('frame')}\.$", since, f"page {page}")
+    if focus and said:
+        # Flat review reads the window of the object Orca tracks: the page, from then on.
+        expect(rf" {role('push button')}\.$", since + len(said), f"the focus on page {page}")
+    return name
 
 
 def contents(entry, caption, chapter, of, page):
     """F10 opens the contents list on its first entry; the entry'th one opens a chapter."""
     press("F10", r"^Структура программы\.?$", "the first entry of the contents menu")
-    go(["Down"] * entry + ["Return"], caption, chapter, 1, of, page)
+    return go(["Down"] * entry + ["Return"], caption, chapter, 1, of, page)
 
 
 def press(key, pattern, what):
@@ -161,14 +188,101 @@ def answer(text, pattern, what, leave="Tab"):
     return expect(pattern, since, what)
 
 
-if wait_said(r"^Screen reader on\.$", 0, "that it runs") is None:
+def review(key, name):
+    """Presses a flat review key; returns what Orca said for it, nothing where it could not
+    move, as the debug log records the command (its key's name in the log is name); None if
+    Orca never took the key."""
+    with lock:
+        start = len(log_chunks)
+    keys(key)
+    command = re.compile(rf"vvvvv CONSUME ATSPI_KEY_PRESSED_EVENT: '{name}' .*?\n(.*?)"
+                         rf"\^\^\^\^\^ CONSUME ATSPI_KEY_PRESSED_EVENT: '{name}'", re.S)
+    deadline = time.monotonic() + SECONDS
+    while True:
+        with lock:
+            text = "".join(log_chunks[start:])
+        if m := command.search(text):
+            return [utterance(s) for s in SPEECH.finditer(m.group(1))]
+        if orca.poll() is not None:
+            fatal(f"Orca ended (exit {orca.returncode}) in flat review")
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.05)
+
+
+def flat_review():
+    """Flat review of the window in front from its top (Orca+KP_7: KP_Insert is the Orca key
+    of the desktop layout) line by line (KP_9) until it can go no further; the lines said."""
+    lines = review("KP_Insert+KP_Home", "KP_Home")
+    if lines is None:
+        check(False, "Orca takes the key that starts flat review at the top")
+        return []
+    for _ in range(200):  # a page has fewer than 60 lines
+        said = review("KP_Page_Up", "KP_Page_Up")
+        if said is None:
+            check(False, "Orca takes the key of flat review's next line")
+        if not said:
+            break
+        lines += said
+    return lines
+
+
+def simplified(text):
+    return " ".join(text.split())
+
+
+VERDICTS = ("верно", "не верно")
+
+
+def reads_whole(window, page, when):
+    """Flat review from the top to the bottom speaks every text of the page that a screen
+    reader just started gets, each a whole zone of its line; the texts proper (labels and
+    pictures) in the page's reading order. Choice items, check boxes, buttons and verdicts
+    are read where they stand, beside the texts. Returns the lines said."""
+    fresh = subprocess.run(["/usr/bin/python3", os.path.join(here, "texts.py"), window],
+                           capture_output=True, text=True)
+    texts = json.loads(fresh.stdout) if fresh.returncode == 0 else []
+    check(texts, f"page {page}: its texts read afresh over AT-SPI {fresh.stderr}")
+    lines = flat_review()
+    heard = " " + " ".join(simplified(line) for line in lines) + " "
+    at, skipped, unordered = 0, [], []
+    for kind, text in texts:
+        zone = f" {simplified(text)} "
+        if zone not in heard:
+            skipped.append(f"{kind} «{text}»")
+        elif kind in ("label", "image") and text not in VERDICTS:
+            found = heard.find(zone, at)
+            if found < 0:
+                unordered.append(f"{kind} «{text}»")
+            else:
+                at = found + len(zone) - 1
+    check(not skipped, f"page {page} {when}: flat review speaks all its {len(texts)} texts; "
+          f"not: {skipped}")
+    check(not unordered, f"page {page} {when}: flat review speaks its texts in reading order; "
+          f"out of order: {unordered}")
+    print(f"page {page} {when}: flat review read {len(texts) - len(skipped)} of {len(texts)} "
+          f"texts in {len(lines)} lines")
+    return lines
+
+
+def reviews_verdict(lines, page, verdict_text):
+    """The verdict shown stands in a line of flat review, a zone of its own («верно» is not
+    the end of «не верно»)."""
+    zone = re.compile(rf"(^| )(?<!не ){verdict_text}( |$)")
+    check(any(zone.search(simplified(line)) for line in lines),
+          f"page {page}: flat review reaches the verdict «{verdict_text}»: {lines}")
+
+
+if wait_said(rf"^{re.escape(orca_words.gettext('Screen reader on.'))}$", 0,
+             "that it runs") is None:
     fatal("Orca did not start")
 
 since = mark()
 book_log = open(os.path.join(os.path.dirname(log_path), "book.log"), "w")
 book = subprocess.Popen([book_path], stdout=book_log, stderr=subprocess.STDOUT)
 # The title page comes up and at once hands the activation on to the menu strip.
-if expect(r"^Зуммарит: (титульный лист|меню) frame\.$", since, "the book's first window") is None:
+if expect(rf"^Зуммарит: (титульный лист|меню) {role('frame')}\.$", since,
+          "the book's first window") is None:
     fatal("the book never came up in Orca")
 
 # F10 on the title page opens the contents list, read entry by entry.
@@ -179,7 +293,7 @@ go(["Up", "Return"], "Структура программы", 1, 1, 2, 2)
 # Page 3, exercise 1.2: a number list of six fields, judged each time one is left.
 go(["space"], "Структура программы", 1, 2, 2, 3)  # Forward comes first on page 2
 for digit in "46135":
-    answer(digit, r"text\.$", "the next field")
+    answer(digit, rf"{role('text')}\.$", "the next field")
 answer("2", verdict("1.2", "верно"), "a right number list")
 keys("shift+Tab", "ctrl+a")
 answer("3", verdict("1.2", "не верно"), "a wrong number list")
@@ -189,6 +303,17 @@ answer("4", verdict("1.2", "не верно"), "the same verdict again, for a ne
 # F10 on a page, and Escape: back on that page.
 press("F10", r"^Структура программы\.?$", "the contents menu opened from a page")
 go(["Escape"], "Структура программы", 1, 2, 2, 3)
+
+# Chapter 5 from the contents, then by Forward: flat review is the way to hear a page's texts
+# (Tab reaches only its controls). Page 21: an example with its program, each line with its
+# comment; page 16: three exercises, read again after one is answered.
+contents(4, "Линейный алгоритм", 5, 4, 15)
+reads_whole(go(["space"], "Линейный алгоритм", 5, 2, 4, 21, focus=True), 21, "reached by Forward")
+page16 = go(["Tab", "space"], "Линейный алгоритм", 5, 3, 4, 16, focus=True)
+reads_whole(page16, 16, "reached by Forward")
+keys("Tab", "Tab")  # Back, Forward, then exercise 5.1's group
+press("Down", verdict("5.1", "не верно"), "a wrong choice on page 16")
+reviews_verdict(reads_whole(page16, 16, "after an answer"), 16, "не верно")
 
 # F10 on a page: chapter 6, then page by page to its exercises (page 18 has only Forward;
 # Back comes first on the others).
@@ -204,7 +329,7 @@ answer("3 ", verdict("6.2", "не верно"), "a wrong text match")
 keys("shift+Tab", "ctrl+a")
 answer("3", verdict("6.2", "верно"), "a right text match")
 for text in ("7", "9", "2"):
-    answer(text, r"text\.$", "the next field of the group")
+    answer(text, rf"{role('text')}\.$", "the next field of the group")
 answer("116", verdict("6.3", "верно"), "right grouped fields")
 # Focus is on exercise 6.4's group now: the arrow keys choose.
 press("Down", verdict("6.4", "не верно"), "a wrong choice")
@@ -212,15 +337,16 @@ press("Down", verdict("6.4", "верно"), "a right choice")
 
 # Chapter 7, page 28: exercise 7.2 with the keyboard alone.
 contents(6, "Оператор выбора", 7, 4, 26)
-go(["space"], "Оператор выбора", 7, 2, 4, 27)
-go(["Tab", "space"], "Оператор выбора", 7, 3, 4, 28)
+reads_whole(go(["space"], "Оператор выбора", 7, 2, 4, 27, focus=True), 27, "reached by Forward")
+page28 = go(["Tab", "space"], "Оператор выбора", 7, 3, 4, 28)
 # Button1, Button2, RadioGroup1, then the boxes: 1, 4, 5, 6, 2, 3, then the panel.
 keys("Tab", "Tab", "Tab")
 for _ in range(2):
     keys("Tab")  # CheckBox4, CheckBox5
 since = mark()
 keys("space")  # ticks CheckBox5
-expect(r"^checked$|check box", since, "a ticked box")
+expect(rf"^{re.escape(orca_words.pgettext('checkbox', 'checked'))}$|{role('check box')}", since,
+       "a ticked box")
 keys("Tab", "Tab")  # CheckBox6, CheckBox2
 keys("space")
 keys("Tab")  # CheckBox3
@@ -229,5 +355,6 @@ press("Tab", r"Нажмите пробел или Enter, чтобы провер
              "what the panel does when it has the focus")
 press("space", verdict("7.2", "верно"), "the check-box pattern judged by Space")
 press("Return", verdict("7.2", "верно"), "and by Enter, the same verdict again")
+reviews_verdict(reads_whole(page28, 28, "after an answer"), 28, "верно")
 
 finish()
