@@ -302,6 +302,22 @@ private slots:
         QCOMPARE(log.activated, QList<int>{39});
     }
 
+    // The bibliography has no control, yet the keyboard focus is on it, not on a page below
+    // it: on its heading, and Tab reads the entries in their order on the page.
+    void bibliographyTakesTheFocus()
+    {
+        book::open(61); // choice groups, whose items take the focus
+        QVERIFY(clickMenuEntry(u"Список литературы"_s));
+        QVERIFY(book::waitActive(book::form(bibliography)));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->window(), book::form(bibliography));
+        QCOMPARE(focus->objectName(), u"Label1"_s);
+        QCOMPARE(book::walkTabOrder(bibliography, u"Label1"_s),
+                 (QStringList{u"Label1"_s, u"Label4"_s, u"Label5"_s, u"Label6"_s, u"Label7"_s,
+                              u"Label9"_s, u"Label8"_s, u"Label1"_s}));
+    }
+
     // Pages opened from the menu pile up; a button hides only its own page.
     void buttonLeavesPagesBelowAlone()
     {
