@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <memory>
+
 namespace navigation {
 
 // Back and Forward retrace one chain per chapter; the first page of a chapter has no Back,
@@ -164,13 +166,26 @@ void openContents(TForm *asker)
             QObject::connect(strip, &TForm::activated, contents, open, Qt::SingleShotConnection);
         strip->Show();
     }
+    // The list hides before the chosen entry's handler runs; an entry chosen shows its own
+    // page, and the one that asked stays below it.
+    static QMetaObject::Connection pendingChoice;
+    QObject::disconnect(pendingChoice);
+    const auto chosen = std::make_shared<bool>(false);
+    pendingChoice = QObject::connect(
+        contents, &QMenu::triggered, contents,
+        [chosen] {
+            *chosen = true;
+        },
+        Qt::SingleShotConnection);
     pendingReturn = QObject::connect(
         contents, &QMenu::aboutToHide, asker,
-        [strip, asker = QPointer<TForm>(asker)] {
+        [strip, asker = QPointer<TForm>(asker), chosen] {
             QMetaObject::invokeMethod(
                 strip,
-                [strip, asker] {
-                    if (asker && asker != strip && QApplication::activeWindow() == strip)
+                [strip, asker, chosen] {
+                    QObject::disconnect(pendingChoice);
+                    if (!*chosen && asker && asker != strip &&
+                        QApplication::activeWindow() == strip)
                         asker->Show();
                 },
                 Qt::QueuedConnection);
@@ -216,6 +231,16 @@ void wire()
         });
     }
     TForm *strip = Application.Form(pagelist::menuStrip);
+    if (auto *list = strip->findChild<QMenu *>()) {
+        // A click on the bar makes the strip the active window, but a window manager may say
+        // so only once the list is open, and Qt passes over activations while a list is
+        // open: it would give the activation back to the page that had it when the list
+        // closes, and only then to the chosen page (a screen reader names both).
+        QObject::connect(list, &QMenu::aboutToShow, strip, [strip] {
+            if (QApplication::activeWindow() != strip)
+                QApplication::setActiveWindow(strip);
+        });
+    }
     for (const MenuEntry &e : menu) {
         auto *action = strip->findChild<QAction *>(QLatin1String(e.item));
         if (!action)

@@ -134,7 +134,10 @@ QByteArray runningWindowManager()
 class FrameWatch final : public QAbstractNativeEventFilter
 {
 public:
-    explicit FrameWatch(xcb_connection_t *c) : m_extents(atom(c, "_NET_FRAME_EXTENTS"))
+    explicit FrameWatch(xcb_connection_t *c)
+        : m_extents(atom(c, "_NET_FRAME_EXTENTS"))
+        , m_active(atom(c, "_NET_ACTIVE_WINDOW"))
+        , m_connection(c)
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(0);
@@ -150,10 +153,14 @@ public:
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         switch (event->response_type & 0x7f) {
-        case XCB_PROPERTY_NOTIFY:
-            if (reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == m_extents)
+        case XCB_PROPERTY_NOTIFY: {
+            const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (notify->atom == m_extents)
                 m_timer.start();
+            else if (notify->atom == m_active)
+                noteActive(notify->window);
             break;
+        }
         case XCB_CONFIGURE_NOTIFY:
             m_timer.start();
             break;
@@ -165,8 +172,47 @@ public:
 
     std::function<void()> m_changed;
     const xcb_atom_t m_extents;
+    // The window of another program that was active last.
+    xcb_window_t m_other = XCB_NONE;
+
+    // The active window now, and the one before it, as the window manager records them.
+    std::pair<xcb_window_t, xcb_window_t> activeNow()
+    {
+        // The notice of the latest change may still be on its way.
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        noteActive(root);
+        return {m_current, m_previous};
+    }
+
+    static QWidget *ours(xcb_window_t id)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->internalWinId() && xcb_window_t(w->internalWinId()) == id)
+                return w;
+        return nullptr;
+    }
 
 private:
+    // The root window's record of the active window changed (Qt watches the root's
+    // properties). None in between (a window manager may pass through it) is no change.
+    void noteActive(xcb_window_t root)
+    {
+        const QByteArray value = property(m_connection, root, m_active, XCB_ATOM_WINDOW);
+        if (value.size() < int(sizeof(xcb_window_t)))
+            return;
+        xcb_window_t active;
+        memcpy(&active, value.constData(), sizeof active);
+        if (active == XCB_NONE || active == m_current)
+            return;
+        m_previous = std::exchange(m_current, active);
+        if (!ours(active))
+            m_other = active;
+    }
+
+    xcb_window_t m_current = XCB_NONE;
+    xcb_window_t m_previous = XCB_NONE;
+    const xcb_atom_t m_active;
+    xcb_connection_t *const m_connection;
     QTimer m_timer;
 };
 
@@ -202,6 +248,36 @@ void skipTaskBar(QWidget *w)
                         uint32_t(atoms.size()), atoms.constData());
 }
 
+QWidget *activeBefore(const QWidget *w)
+{
+    if (!connection() || !watch || !w->internalWinId())
+        return nullptr;
+    const auto [current, previous] = watch->activeNow();
+    // A window manager may give the focus before it records the new active window.
+    return FrameWatch::ours(current == xcb_window_t(w->internalWinId()) ? previous : current);
+}
+
+bool activateOther()
+{
+    xcb_connection_t *c = connection();
+    if (!c || !watch || watch->m_other == XCB_NONE)
+        return false;
+    // As a pager asks (source 2): the window manager does it, whatever the focus it keeps.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = watch->m_other;
+    message.type = atom(c, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+    return true;
+}
+
 QMargins frameExtents(const QWidget *w)
 {
     xcb_connection_t *c = connection();
@@ -224,6 +300,14 @@ void watchFrames(std::function<void()> changed)
     if (!watch) {
         watch = std::make_unique<FrameWatch>(c);
         qApp->installNativeEventFilter(watch.get());
+        // The root window's properties too (the active window), added to what Qt selects.
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr),
+            &std::free);
+        const uint32_t mask =
+            (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     }
     watch->m_changed = std::move(changed);
 }
@@ -231,6 +315,18 @@ void watchFrames(std::function<void()> changed)
 #else
 
 void skipTaskBar(QWidget *) {}
+
+// No record of the window manager's is read here: the main window's activation always brings
+// the book back.
+QWidget *activeBefore(const QWidget *)
+{
+    return nullptr;
+}
+
+bool activateOther()
+{
+    return false;
+}
 
 ToolType toolType()
 {
@@ -258,7 +354,11 @@ protected:
         if (event->type() == QEvent::Show && watched->isWidgetType() &&
             static_cast<QWidget *>(watched)->isWindow() && m_changed)
             QMetaObject::invokeMethod(
-                this, [this] { m_changed(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    m_changed();
+                },
+                Qt::QueuedConnection);
         return false;
     }
 };

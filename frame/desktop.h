@@ -23,6 +23,14 @@ ToolType toolType();
 // Asks task bars and pagers to leave window w out; call it before w is mapped.
 void skipTaskBar(QWidget *w);
 
+// The window of the program that the window manager had made the active one just before it
+// made w active; null when that was another program's (or none is known in this build).
+QWidget *activeBefore(const QWidget *w);
+
+// Asks the window manager to activate the window of another program that was active last
+// before the book; false when there is none known (or no such request in this build).
+bool activateOther();
+
 // The frame the window manager has drawn round window w, empty while it has drawn none.
 QMargins frameExtents(const QWidget *w);
 // Calls changed() after the window manager framed or moved one of the program's windows;

@@ -8,6 +8,7 @@
 #include "frame/panel.h"
 
 #include <QBackingStore>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QWindow>
@@ -24,6 +25,8 @@ constexpr Qt::WindowFlags kBorder =
 // become the active window since.
 QPointer<TForm> lastShown;
 bool lastShownActivated = false;
+// While the main window's activation is one the student gives on to another program.
+bool leavingBook = false;
 } // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Tool | kBorder)
@@ -182,8 +185,13 @@ void TForm::belongTo(TForm *mainWindow)
 
 void TForm::Show()
 {
-    lastShown = this;
-    lastShownActivated = false;
+    // The student is on the way out of the book: it shows, but does not call them back, and
+    // the window meant to be in front stays the one it was.
+    const bool activate = !leavingBook;
+    if (activate) {
+        lastShown = this;
+        lastShownActivated = false;
+    }
     // A window manager that takes its frame away from a hidden window may leave the window
     // where the frame was; it comes back at its place.
     if (isHidden())
@@ -192,7 +200,8 @@ void TForm::Show()
     // would take the main window's declared size and border away.
     setVisible(true);
     raise();
-    activateWindow();
+    if (activate)
+        activateWindow();
 }
 
 void TForm::Hide()
@@ -269,8 +278,23 @@ bool TForm::event(QEvent *event)
         // Under X, a page hidden and another shown in one handler: the window manager gives
         // the activation to the main window while the shown page's is still on its way.
         // That is no activation of the title page by anyone, and its handler stays quiet.
-        if (!(shownElsewhere && meantPending))
+        if (shownElsewhere && meantPending)
+            return handled;
+        // The main window activated by the window manager while another window of the book,
+        // still on the screen, had the activation: the student is leaving that window, not
+        // coming back to the book. Alt+Tab under openbox and mutter lands on the main window,
+        // the only one of the book in their cycle, and so does a click on its title bar's
+        // buttons. The activation goes on to the program that was active before the book, and
+        // the strip is shown without being activated.
+        const QWidget *from = m_main ? desktop::activeBefore(this) : nullptr;
+        if (from && from != this && from->isVisible()) {
+            desktop::activateOther();
+            leavingBook = true;
             emit activated();
+            leavingBook = false;
+            return handled;
+        }
+        emit activated();
         if (shownElsewhere)
             meant->Show();
         return handled;

@@ -277,6 +277,18 @@ xdotool key alt+Tab
 wait_for "Alt+Tab did not bring page 4 back in front of the xterm" page_in_front
 check_places "$page4" || fail "the book came back out of place"
 problem=
+# And Alt+Tab again leaves the book for the xterm, which keeps the activation: the window
+# manager may land on the title page first, and the book must not call the student back.
+xterm_stays() {
+  local i
+  for i in $(seq 20); do
+    other_active || return 1
+    sleep 0.1
+  done
+}
+xdotool key alt+Tab
+wait_for "Alt+Tab did not leave the book for the xterm" other_active
+wait_for "the book took the activation back from the xterm" xterm_stays
 xdotool windowactivate "$other"
 wait_for "the xterm did not become active again" other_active
 if [ "$wm" = openbox ]; then

@@ -4,6 +4,7 @@
 // program is wired from.
 
 #include "app/navigation.h"
+#include "frame/application.h"
 #include "tests/support/book.h"
 
 #include <QApplication>
@@ -76,6 +77,26 @@ bool clickMenuEntry(const QString &entry)
         }
     return false;
 }
+
+// The windows of the book activated while it lives, by number, in order.
+class ActivationLog final : public QObject
+{
+public:
+    ActivationLog()
+    {
+        for (int n = 1; n <= pagelist::count; ++n)
+            book::form(n)->installEventFilter(this);
+    }
+    QList<int> activated;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            activated.append(int(Application.Forms().indexOf(static_cast<TForm *>(watched))) + 1);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -245,6 +266,56 @@ private slots:
         QVERIFY(clickMenuEntry(u"Операторы цикла"_s));
         QVERIFY(book::waitActive(book::form(30)));
         QCOMPARE(book::visiblePages(), aloneWith(30));
+    }
+
+    // A chapter picked from the contents, with the mouse or from F10 on the page in front,
+    // activates its page once and nothing else: a screen reader names each window activated.
+    void menuPickActivatesOnlyItsPage_data()
+    {
+        QTest::addColumn<bool>("f10");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("F10") << true;
+    }
+
+    void menuPickActivatesOnlyItsPage()
+    {
+        QFETCH(bool, f10);
+        book::open(5);
+        ActivationLog log;
+        if (f10) {
+            QTest::keyClick(book::form(5), Qt::Key_F10);
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            for (int i = 0; i < 8; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QCOMPARE(menu->activeAction()->text(), u"Массивы"_s);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QVERIFY(clickMenuEntry(u"Массивы"_s));
+        }
+        QVERIFY(book::waitActive(book::form(39)));
+        // What the list's closing queued has run.
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), book::form(39));
+        // The strip, which the list belongs to, may be activated on the way; no page but 39.
+        log.activated.removeAll(pagelist::menuStrip);
+        QCOMPARE(log.activated, QList<int>{39});
+    }
+
+    // The bibliography has no control, yet the keyboard focus is on it, not on a page below
+    // it: on its heading, and Tab reads the entries in their order on the page.
+    void bibliographyTakesTheFocus()
+    {
+        book::open(61); // choice groups, whose items take the focus
+        QVERIFY(clickMenuEntry(u"Список литературы"_s));
+        QVERIFY(book::waitActive(book::form(bibliography)));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->window(), book::form(bibliography));
+        QCOMPARE(focus->objectName(), u"Label1"_s);
+        QCOMPARE(book::walkTabOrder(bibliography, u"Label1"_s),
+                 (QStringList{u"Label1"_s, u"Label4"_s, u"Label5"_s, u"Label6"_s, u"Label7"_s,
+                              u"Label9"_s, u"Label8"_s, u"Label1"_s}));
     }
 
     // Pages opened from the menu pile up; a button hides only its own page.
