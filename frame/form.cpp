@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QWindow>
+
+#include <utility>
 #include <QPainter>
 
 #ifdef __GLIBC__
@@ -259,6 +261,8 @@ bool TForm::event(QEvent *event)
             },
             Qt::QueuedConnection);
     }
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        m_minimisedSince = true;
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QWidget::event(event);
         if (!m_activatedBefore) {
@@ -286,7 +290,10 @@ bool TForm::event(QEvent *event)
         // the only one of the book in their cycle, and so does a click on its title bar's
         // buttons. The activation goes on to the program that was active before the book, and
         // the strip is shown without being activated.
-        const QWidget *from = m_main ? desktop::activeBefore(this) : nullptr;
+        // Coming back from minimised (the task bar) is no leaving, whatever was active when
+        // the book went down.
+        const bool restored = std::exchange(m_minimisedSince, false);
+        const QWidget *from = m_main && !restored ? desktop::activeBefore(this) : nullptr;
         if (from && from != this && from->isVisible()) {
             desktop::activateOther();
             leavingBook = true;

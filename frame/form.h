@@ -78,5 +78,7 @@ private:
     bool m_settleAfterPaint = false;
     bool m_prepared = false; // may hold a drawing buffer and laid-out texts
     bool m_main = false;
+    // Minimised since its last activation (the main window).
+    bool m_minimisedSince = false;
     bool m_activatedBefore = false;
 };

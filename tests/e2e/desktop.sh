@@ -175,6 +175,38 @@ problem=
 check_border "$title" "the title page" main
 check_border "$strip" "the menu strip"
 
+# Openbox offers minimise on the title page: its button takes the whole book down, and it
+# stays down (the click activates the title page on its way, and the book must not take
+# that for a return); asked back, as a task bar asks, the book comes back.
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+none_viewable() {
+  local id
+  for id in "$title" "$strip"; do
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 1
+  done
+  return 0
+}
+stays_down() {
+  local i
+  for i in $(seq 20); do
+    iconic "$title" && none_viewable || return 1
+    sleep 0.1
+  done
+}
+if [ -n "${may_minimise[$wm]:-}" ]; then
+  g=($(geometry "$title")) e=($(extents "$title"))
+  # The stock theme's buttons, right to left: close, maximise, minimise, 16 px apart.
+  xdotool mousemove $((g[0] + g[2] + e[1] - 42)) $((g[1] - e[2] / 2)) click 1
+  down() { iconic "$title" && none_viewable; }
+  wait_for "the title page's minimise button did not take the book down" down
+  wait_for "the book came back up by itself after it was minimised" stays_down
+  xdotool windowactivate "$title"
+  up() { ! iconic "$title" && title_and_strip && active_is "Зуммарит"; }
+  wait_for "the book did not come back from minimised" up
+  wait_for "the windows came back out of place" settled
+  problem=
+fi
+
 # Contents menu: the first entry opens chapter 1.
 menu_open() {
   local id
