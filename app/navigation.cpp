@@ -1,6 +1,7 @@
 #include "app/navigation.h"
 
 #include "frame/application.h"
+#include "frame/desktop.h"
 #include "frame/form.h"
 
 #include <QAction>
@@ -237,8 +238,7 @@ void wire()
         // open: it would give the activation back to the page that had it when the list
         // closes, and only then to the chosen page (a screen reader names both).
         QObject::connect(list, &QMenu::aboutToShow, strip, [strip] {
-            if (QApplication::activeWindow() != strip)
-                QApplication::setActiveWindow(strip);
+            desktop::takeActivation(strip);
         });
     }
     for (const MenuEntry &e : menu) {

@@ -257,6 +257,12 @@ QWidget *activeBefore(const QWidget *w)
     return FrameWatch::ours(current == xcb_window_t(w->internalWinId()) ? previous : current);
 }
 
+void takeActivation(QWidget *w)
+{
+    if (connection() && QApplication::activeWindow() != w)
+        QApplication::setActiveWindow(w);
+}
+
 bool activateOther()
 {
     xcb_connection_t *c = connection();
@@ -322,6 +328,8 @@ QWidget *activeBefore(const QWidget *)
 {
     return nullptr;
 }
+
+void takeActivation(QWidget *) {}
 
 bool activateOther()
 {

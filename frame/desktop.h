@@ -27,6 +27,11 @@ void skipTaskBar(QWidget *w);
 // made w active; null when that was another program's (or none is known in this build).
 QWidget *activeBefore(const QWidget *w);
 
+// Makes w Qt's active window now, where the window manager may say so only later (X: a
+// click on a window's menu bar, answered once its list is open). Elsewhere the system's
+// word comes at once, and Qt's own idea of the active window is left alone.
+void takeActivation(QWidget *w);
+
 // Asks the window manager to activate the window of another program that was active last
 // before the book; false when there is none known (or no such request in this build).
 bool activateOther();

@@ -1,6 +1,6 @@
 ; The installer of the Windows build: per user, without elevation, into the user's own
 ; programs folder, with a Start-menu entry and an uninstaller. makensis -INPUTCHARSET UTF8
-; -DVERSION=... -DSOURCE=<the portable folder> -DOUTFILE=... installer.nsi
+; -DVERSION=... -DAUTHOR=... -DSOURCE=<the portable folder> -DFILELIST=... -DOUTFILE=... installer.nsi
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -33,6 +33,7 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка учебника «${PRODUCT}»"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "© ${AUTHOR}"
 
 Section
   SetOutPath "$INSTDIR"
