@@ -42,14 +42,18 @@ geometry() {
 extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
 
 # Finds the title page and the menu strip, both captioned "Зуммарит" (the strip is the low
-# one), into $title and $strip; succeeds once both are on the screen, framed.
+# one), into $title and $strip; succeeds once both are on the screen.
 title= strip=
-title_and_strip() {
+title_and_strip_shown() {
   title= strip=
   local id g
   for id in $(xdotool search --onlyvisible --name '^Зуммарит$' 2>/dev/null); do
     g=($(geometry "$id"))
     if [ "${g[3]}" -lt 100 ]; then strip=$id; else title=$id; fi
   done
-  [ -n "$title" ] && [ -n "$strip" ] && [ -n "$(extents "$title")" ] && [ -n "$(extents "$strip")" ]
+  [ -n "$title" ] && [ -n "$strip" ]
+}
+# The same, once the window manager has framed both.
+title_and_strip() {
+  title_and_strip_shown && [ -n "$(extents "$title")" ] && [ -n "$(extents "$strip")" ]
 }

@@ -48,17 +48,8 @@ click_in() { # window, client width, height, x, y
   xdotool mousemove $((o[0] + $4)) $((o[1] + $5)) click 1
 }
 
-title= strip=
-both_shown() {
-  title= strip=
-  local id g
-  for id in $(xdotool search --onlyvisible --name '^Зуммарит$' 2>/dev/null); do
-    g=($(geometry "$id"))
-    if [ "${g[3]}" -lt 100 ]; then strip=$id; else title=$id; fi
-  done
-  [ -n "$title" ] && [ -n "$strip" ]
-}
-wait_for "no title page with a menu strip above it" both_shown
+# Wine draws the frames of tool windows itself: the strip has no window manager's frame.
+wait_for "no title page with a menu strip above it" title_and_strip_shown
 in_place() {
   local s t
   s=($(geometry "$strip")) t=($(geometry "$title"))
