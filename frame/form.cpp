@@ -84,7 +84,6 @@ void TForm::prepare()
     ensurePolished();
     for (TLabel *label : findChildren<TLabel *>())
         label->prepareLines();
-    accessibility::measured(this);
     // A window never made yet is made here. One whose platform window Qt has given back
     // (closed from its title bar: Qt keeps its QWindow) is made again only by its own showing.
     if (!windowHandle())

@@ -62,6 +62,8 @@ void TRadioGroup::setItems(const QStringList &items)
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items.at(i), this);
         button->setObjectName(QStringLiteral("Item%1").arg(i));
+        // Read without the blanks that set the text off from its button.
+        button->setAccessibleName(items.at(i).simplified());
         button->setFont(textstyle::font(TextStyle::Choice));
         button->installEventFilter(this);
         m_group->addButton(button, i);

@@ -4,6 +4,7 @@
 // judges, every picture described.
 
 #include "tests/support/book.h"
+#include "tests/support/exercises.h"
 
 #include "frame/checkbox.h"
 #include "frame/edit.h"
@@ -172,8 +173,14 @@ private slots:
     void everyPage()
     {
         QFETCH(int, page);
-        // Shown, as a screen reader meets a window (the title page hands its activation on).
         TForm *form = book::form(page);
+        // Each control's name is declared in its page: there before the page is first shown.
+        for (QWidget *w : form->findChildren<QWidget *>())
+            if (qobject_cast<TEdit *>(w) || qobject_cast<TCheckBox *>(w) ||
+                qobject_cast<TRadioGroup *>(w) || qobject_cast<TPanel *>(w))
+                QVERIFY2(!w->accessibleName().trimmed().isEmpty(),
+                         qPrintable(where(page, w) + u" declares no name"_s));
+        // Shown, as a screen reader meets a window (the title page hands its activation on).
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         for (QWidget *w : form->findChildren<QWidget *>()) {
@@ -262,8 +269,51 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, what);
         QFETCH(QString, text);
+        // Declared: the same before the page is first shown as once it is in front.
+        QWidget *w = book::control(page, control);
+        QCOMPARE(accessible(w, QAccessible::Text(what)), text);
         book::open(page);
-        QCOMPARE(accessible(book::control(page, control), QAccessible::Text(what)), text);
+        QCOMPARE(accessible(w, QAccessible::Text(what)), text);
+    }
+
+    // Each exercise of the table: its controls declare names that say its number, and so
+    // does its verdict label's description. The verdict is said with the exercise it judges,
+    // and the verdict of the control being answered is told from the others by that number.
+    void exercisesDeclared_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<exercises::Exercise> &all = exercises::all();
+        for (qsizetype i = 0; i < all.size(); ++i)
+            QTest::addRow("page %d, exercise %s", all.at(i).page, qPrintable(all.at(i).number))
+                << int(i);
+    }
+
+    void exercisesDeclared()
+    {
+        QFETCH(int, index);
+        const exercises::Exercise &e = exercises::all().at(index);
+        const QString number = u"Упражнение "_s + e.number;
+        QStringList controls;
+        for (const exercises::Field &f : e.fields)
+            controls.append(f.name);
+        if (!e.group.isEmpty())
+            controls.append(e.group);
+        if (e.kind == exercises::Kind::CheckBoxes) {
+            for (int i = 1; i <= 6; ++i)
+                controls.append(u"CheckBox%1"_s.arg(i));
+            controls.append(u"Panel1"_s);
+        }
+        QVERIFY(!controls.isEmpty());
+        const auto says = [&number](const QString &text) {
+            return text == number || text.startsWith(number + u". "_s);
+        };
+        for (const QString &name : std::as_const(controls)) {
+            const QWidget *w = book::control(e.page, name);
+            QVERIFY2(says(w->accessibleName()) || says(w->accessibleDescription()),
+                     qPrintable(where(e.page, w) + u": «"_s + w->accessibleName() + u"», «"_s +
+                                w->accessibleDescription() + u"»"_s));
+        }
+        QCOMPARE(book::control(e.page, e.label)->accessibleDescription(), number);
     }
 
     // Where the student is: the chapter and the place in it go with each page's caption;
