@@ -1,7 +1,6 @@
 #pragma once
 
 class QWidget;
-class TLabel;
 
 namespace accessibility {
 
@@ -11,12 +10,9 @@ namespace accessibility {
 void install();
 
 // Gives a window what a screen reader needs beyond the names its content declares: its
-// children are read in the order they were declared, which is the page's reading order.
-// Call once the content is built, before controls are raised.
+// children are read in the order they were declared, which is the page's reading order, and
+// its verdicts are said as they are written. Call once the content is built, before
+// controls are raised.
 void describe(QWidget *window);
-
-// A verdict was written into a feedback label: a screen reader says it, with its exercise,
-// once the event that wrote it is over; also when it is the verdict shown already.
-void verdictShown(TLabel *label);
 
 } // namespace accessibility

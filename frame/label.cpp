@@ -1,6 +1,5 @@
 #include "frame/label.h"
 
-#include "frame/accessibility.h"
 #include "frame/form.h"
 
 #include <QEvent>
@@ -90,7 +89,7 @@ void TLabel::setText(const QString &text)
     QLabel::setText(text);
     fit();
     if (m_style == TextStyle::Feedback && !text.isEmpty())
-        accessibility::verdictShown(this);
+        emit verdictShown();
 }
 
 void TLabel::setGeometry(const QRect &rect)

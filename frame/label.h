@@ -49,6 +49,10 @@ public:
     // The font the label's style asks for.
     QFont styleFont() const;
 
+signals:
+    // A feedback label was given a verdict, perhaps the one it shows already.
+    void verdictShown();
+
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
