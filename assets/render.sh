@@ -10,7 +10,7 @@ ensure_packages "${asset_packages[@]}"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-ring=$(sed -n 's/^EMBLEM_RING=//p' "$here/../app/publisher.txt")
+ring=$(cmake -DKEY=EMBLEM_RING -P "$here/../app/publisher.cmake")
 # The ring text goes into XML through sed: escape it for both ("&" stays literal).
 shopt -u patsub_replacement 2>/dev/null || true
 ring=${ring//&/&amp;}; ring=${ring//</&lt;}; ring=${ring//>/&gt;}

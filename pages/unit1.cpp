@@ -3,6 +3,7 @@
 
 #include "app/publisher.h"
 #include "frame/application.h"
+#include "pages/pagelist.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -20,6 +21,5 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormActivate()
 {
-    // The menu strip is window 25 of the registry.
-    Application.Form(25)->Show();
+    Application.Form(pagelist::menuStrip)->Show();
 }

@@ -6,8 +6,9 @@ build_packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-de
                 qt6-translations-l10n
                 # cpack after either command: the packages' library dependencies
                 dpkg-dev rpm file binutils)
-# assets/render.sh: rsvg-convert, cjpeg, /usr/bin/convert, and python3 for the .ico
-asset_packages=(librsvg2-bin libjpeg-turbo-progs imagemagick python3)
+# assets/render.sh: rsvg-convert, cjpeg, /usr/bin/convert, python3 for the .ico, and cmake,
+# which reads the publisher's texts
+asset_packages=(librsvg2-bin libjpeg-turbo-progs imagemagick python3 cmake)
 test_packages=(xvfb openbox xdotool x11-utils imagemagick
                # the desktop tests: two more window managers, a task bar, a program to switch to,
                # Qt on Wayland, and the X server inside a Wayland session

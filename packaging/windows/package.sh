@@ -60,7 +60,7 @@ list="$build/installed-files.nsh"
   while read -r f; do printf 'Delete "$INSTDIR\\%s"\n' "${f//\//\\}"; done >>"$list"
 (cd "$dir" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r) |
   while read -r d; do printf 'RMDir "$INSTDIR\\%s"\n' "${d//\//\\}"; done >>"$list"
-author=$(sed -n 's/^AUTHOR=//p' "$root/app/publisher.txt")
+author=$(cmake -DKEY=AUTHOR -P "$root/app/publisher.cmake")
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DAUTHOR="$author" -DSOURCE="$dir" -DFILELIST="$list" \
   -DOUTFILE="$build/zummarit-$version-setup.exe" "$here/installer.nsi"
 echo "$build/$name.zip"

@@ -3,7 +3,10 @@
 # the accessibility bus starts on demand.   usage: atspi.sh PATH-TO-zummarit CATALOGUE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/display.sh"
+bound=30
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/../support/session.sh"
+start_session 1024x768
 export XDG_RUNTIME_DIR=$work
 # Telling the bus that a screen reader listens is kept in the user's settings (dconf): the
 # run keeps it in a home of its own, not in the real one.

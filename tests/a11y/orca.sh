@@ -12,13 +12,14 @@ done
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "SKIP: another Orca of this user is running"; exit 77
 fi
-source "$here/display.sh"
+bound=30
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/../support/session.sh"
 keep_log() {
   [ -n "${KEEP_ORCA_LOG:-}" ] && cp "$work/orca.log" "$KEEP_ORCA_LOG" 2>/dev/null || true
 }
-trap 'keep_log; end_session' EXIT
-openbox >"$work/openbox.log" 2>&1 &
-session_pids+=($!)
+trap 'keep_log; cleanup' EXIT
+start_session 1024x768 openbox
 
 # A home of its own: Orca's settings, and speech-dispatcher speaking through its silent
 # module, so that nothing needs a sound card.

@@ -12,7 +12,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/assets" "$tmp/app" "$tmp/tools"
 cp -r "$src/assets/render.sh" "$src/assets/make-ico.py" "$src/assets/catalogue.def" "$src/assets/src" "$tmp/assets/"
-cp "$src/app/publisher.txt" "$tmp/app/"
+cp "$src/app/publisher.txt" "$src/app/publisher.cmake" "$tmp/app/"
 cp "$src/tools/deps.sh" "$tmp/tools/"
 bash "$tmp/assets/render.sh" >/dev/null
 

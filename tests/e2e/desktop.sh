@@ -36,36 +36,9 @@ convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
 compare=/usr/bin/compare; [ -x "$compare" ] || compare=compare
 
 
-start_xvfb 1024x768
-# The window manager as installed: no configuration of ours, and none of the user's (an
-# empty configuration home makes each read its stock settings).
-mkdir -p "$work/config"
-export XDG_CONFIG_HOME="$work/config"
-case $wm in
-  openbox) command=(openbox) name=Openbox ;;
-  mutter) command=(mutter --x11 --replace --sm-disable) name=Mutter ;;
-  xfwm4) command=(xfwm4 --replace --compositor=off) name=Xfwm4 ;;
-  *) fail "no such window manager in this test" ;;
-esac
-command -v "${command[0]}" >/dev/null || fail "${command[0]} is not installed (tools/deps.sh installs it)"
-"${command[@]}" >"$work/wm.log" 2>&1 &
-wm_pid=$!
-pids+=($wm_pid)
-wm_running() {
-  kill -0 "$wm_pid" 2>/dev/null || fail "$wm died: $(tail -3 "$work/wm.log")"
-  local check
-  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q "= \"$name\""
-}
-wait_for "$wm did not start" wm_running
-if [ "$wm" = openbox ]; then
-  command -v tint2 >/dev/null || fail "tint2 is not installed (tools/deps.sh installs it)"
-  tint2 >"$work/tint2.log" 2>&1 &
-  pids+=($!)
-  panel=
-  panel_up() { panel=$(xdotool search --classname '^tint2$' 2>/dev/null | head -1); [ -n "$panel" ]; }
-  wait_for "tint2 did not start" panel_up
-fi
+# The window manager as installed: no configuration of ours, and none of the user's.
+start_session 1024x768 "$wm"
+[ "$wm" != openbox ] || start_panel
 
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!

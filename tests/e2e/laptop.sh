@@ -21,13 +21,8 @@ for tool in Xvfb openbox tint2 xdotool xwininfo; do
   command -v $tool >/dev/null || fail "$tool is not installed (tools/deps.sh installs it)"
 done
 
-start_xvfb 1920x1040
-mkdir -p "$work/config"
-export XDG_CONFIG_HOME="$work/config" # the stock settings of openbox and tint2
-openbox >"$work/wm.log" 2>&1 &
-pids+=($!)
-tint2 >"$work/tint2.log" 2>&1 &
-pids+=($!)
+start_session 1920x1040 openbox
+start_panel
 # The work area: X Y WIDTH HEIGHT, once the task bar has taken its strip of the screen.
 area=()
 work_area() {

@@ -14,12 +14,7 @@ bound=${WALK_BOUND:-30} # seconds any one step may take
 source "$(dirname "$0")/../support/session.sh"
 fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -5 "$work/app.log" >&2; exit 1; }
 
-start_xvfb 1024x768
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "openbox did not start" wm_running
+start_session 1024x768 openbox
 
 # The session a desktop gives a student who logs in for the first time.
 mkdir -m 700 "$work/home" "$work/runtime"

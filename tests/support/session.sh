@@ -1,7 +1,8 @@
 # Sourced by the scripts that drive the real program from outside: a scratch directory
 # ($work) and the processes started for the run (pids, before_cleanup), both gone when the
-# script ends;
-# wait_for, which uses the script's own fail and bound; and what they ask of an X server.
+# script ends; wait_for, which uses the script's own fail and bound; the X session of the run
+# (start_session: an X server of its own, a stock window manager; start_panel: a task bar);
+# and what they ask of an X server.
 work=$(mktemp -d)
 pids=()
 before_cleanup=() # commands that stop what the pids do not name (a wineserver)
@@ -32,6 +33,54 @@ start_xvfb() {
   read -r -t "$bound" display <&3 || fail "Xvfb did not start"
   export DISPLAY=:$display
 }
+
+# A window manager as Debian installs it: openbox, mutter or xfwm4 ($1), with no
+# configuration of ours nor the user's (an empty configuration home, for the whole session,
+# makes each read its stock settings); its pid in $wm_pid, its output in $work/wm.log. Returns
+# once it manages the screen: it has named itself on the root window.
+wm_pid= wm_name=
+start_wm() {
+  local command
+  case $1 in
+    openbox) command=(openbox) wm_name=Openbox ;;
+    mutter) command=(mutter --x11 --replace --sm-disable) wm_name=Mutter ;;
+    xfwm4) command=(xfwm4 --replace --compositor=off) wm_name=Xfwm4 ;;
+    *) fail "no window manager $1 in the tests" ;;
+  esac
+  command -v "${command[0]}" >/dev/null || fail "${command[0]} is not installed (tools/deps.sh installs it)"
+  mkdir -p "$work/config"
+  export XDG_CONFIG_HOME="$work/config"
+  "${command[@]}" >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  pids+=($wm_pid)
+  wait_for "$1 did not start" wm_running
+}
+# Whether the window manager still runs (a run fails at once where it died) and has named
+# itself.
+wm_running() {
+  kill -0 "$wm_pid" 2>/dev/null || fail "$wm_name died: $(tail -3 "$work/wm.log")"
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q "= \"$wm_name\""
+}
+
+# The X session of a run: an X server with a screen of $1 pixels and, where $2 names one, a
+# stock window manager in it.
+start_session() {
+  start_xvfb "$1"
+  [ -z "${2:-}" ] || start_wm "$2"
+}
+
+# Tint2's task bar with its stock settings, at the foot of the screen; its window in $panel.
+panel=
+start_panel() {
+  command -v tint2 >/dev/null || fail "tint2 is not installed (tools/deps.sh installs it)"
+  mkdir -p "$work/config"
+  XDG_CONFIG_HOME="$work/config" tint2 >"$work/tint2.log" 2>&1 &
+  pids+=($!)
+  wait_for "tint2 did not start" panel_up
+}
+panel_up() { panel=$(xdotool search --classname '^tint2$' 2>/dev/null | head -1); [ -n "$panel" ]; }
 
 # Client-area geometry of a window: X Y WIDTH HEIGHT.
 geometry() {

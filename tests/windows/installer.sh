@@ -11,7 +11,7 @@ bound=${DESKTOP_BOUND:-90}
 source "$(dirname "$0")/../support/session.sh"
 fail() { echo "FAIL (installer): $*" >&2; exit 1; }
 
-start_xvfb 1024x768
+start_session 1024x768
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH QT_QPA_PLATFORM QT_PLUGIN_PATH
 before_cleanup+=("wineserver -k 2>/dev/null; wineserver -w")

@@ -8,10 +8,7 @@ set -euo pipefail
 bound=60
 source "$(dirname "$0")/../support/session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-start_xvfb 1280x1024
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" openbox >"$work/wm.log" 2>&1 &
-pids+=($!)
+start_session 1280x1024 openbox
 export QT_QPA_PLATFORM=windows:fontengine=freetype
 export WINEPREFIX="$work/prefix"
 before_cleanup+=("wineserver -k 2>/dev/null; wineserver -w")

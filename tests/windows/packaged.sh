@@ -21,11 +21,7 @@ unzip -q "$zip" -d "$work/unpacked" || fail "the zip does not unpack"
 exe=$(find "$work/unpacked" -maxdepth 2 -name zummarit.exe | head -n1)
 [ -n "$exe" ] || fail "the zip holds no zummarit.exe"
 
-start_xvfb 1024x768
-mkdir -p "$work/config"
-export XDG_CONFIG_HOME="$work/config"
-openbox >"$work/wm.log" 2>&1 &
-pids+=($!)
+start_session 1024x768 openbox
 # A prefix of its own, as on a machine where the book was never run; nothing of the build's
 # (no WINEPATH, no Qt variables): the program must find all it needs in its folder.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
