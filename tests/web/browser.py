@@ -153,8 +153,19 @@ class Chromium:
                   **params)
         self.call("Input.dispatchKeyEvent", type="keyUp", **params)
 
+    # The keys the tests press by name: DevTools' key, code, virtual key code and text.
+    KEYS = {"Tab": ("Tab", "Tab", 9, None), "Backspace": ("Backspace", "Backspace", 8, None),
+            "Up": ("ArrowUp", "ArrowUp", 38, None), "Down": ("ArrowDown", "ArrowDown", 40, None),
+            "Space": (" ", "Space", 32, " "), "Enter": ("Enter", "Enter", 13, "\r")}
+
+    def press(self, name):
+        """A key by name, "Shift+" before it for the shifted one."""
+        shift = name.startswith("Shift+")
+        key, code, vk, text = self.KEYS[name.removeprefix("Shift+")]
+        self.key(key, code=code, vk=vk, text=text, modifiers=8 if shift else 0)
+
     def tab(self, back=False):
-        self.key("Tab", vk=9, modifiers=8 if back else 0)
+        self.press("Shift+Tab" if back else "Tab")
 
     def type(self, text):
         """Types text key by key, as a keyboard with that layout would."""
