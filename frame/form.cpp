@@ -157,8 +157,9 @@ void TForm::raiseWindowedControls(QWidget *container)
 {
     // Texts and pictures are painted on their container, beneath every control that has a
     // window of its own (buttons, fields, groups, panels), whatever the declaration order;
-    // among themselves both kinds keep that order.
-    for (QObject *child : container->children()) {
+    // among themselves both kinds keep that order. Over a copy: raise() reorders the list.
+    const QObjectList children = container->children();
+    for (QObject *child : children) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w || qobject_cast<TLabel *>(w) || qobject_cast<TImage *>(w))
             continue;

@@ -77,6 +77,7 @@ private slots:
     void invalidFragments();
     void verdictFollowsTheBoxesAtEachPanelClick();
     void aClickOnThePanelMovesNoFocus();
+    void everyBoxTicksWhereItIsDrawn();
 };
 
 void TestChapter7::init()
@@ -154,6 +155,20 @@ void TestChapter7::aClickOnThePanelMovesNoFocus()
     clickFreeSurface();
     QCOMPARE(book::labelText(page, "Label6"), book::wrong);
     QCOMPARE(QApplication::focusWidget(), first);
+}
+
+// The first row's boxes lie on the panel's edge: a click where a box is drawn, hit-tested by
+// the window as a student's click is, must tick the box, never reach the panel beneath.
+void TestChapter7::everyBoxTicksWhereItIsDrawn()
+{
+    TForm *form = book::form(page);
+    for (int i = 1; i <= 6; ++i) {
+        TCheckBox *box = book::box(page, i);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                          box->mapTo(form, QPoint(box->height() / 2, box->height() / 2)));
+        QVERIFY2(box->isChecked(), qPrintable(u"CheckBox%1"_s.arg(i)));
+    }
+    QVERIFY(book::labelText(page, "Label6").isEmpty());
 }
 
 QTEST_MAIN(TestChapter7)

@@ -32,6 +32,22 @@ def wait_for(what, condition, timeout=PATIENCE, every=0.05):
         time.sleep(every)
 
 
+# The Russian layout on the keys of a US keyboard: the key that carries each letter.
+RUSSIAN = dict(zip("йцукенгшщзхъфывапролджэячсмитьбюё", "qwertyuiop[]asdfghjkl;'zxcvbnm,.`"))
+PUNCTUATION = {"[": ("BracketLeft", 219), "]": ("BracketRight", 221), ";": ("Semicolon", 186),
+               "'": ("Quote", 222), ",": ("Comma", 188), ".": ("Period", 190),
+               "`": ("Backquote", 192), " ": ("Space", 32)}
+
+
+def physical_key(ch):
+    """A key of a US keyboard by what it shows unshifted: its DevTools code and virtual key."""
+    if "a" <= ch <= "z":
+        return f"Key{ch.upper()}", ord(ch.upper())
+    if "0" <= ch <= "9":
+        return f"Digit{ch}", ord(ch)
+    return PUNCTUATION[ch]
+
+
 def read(path):
     try:
         with open(path) as f:
@@ -153,10 +169,23 @@ class Chromium:
                   **params)
         self.call("Input.dispatchKeyEvent", type="keyUp", **params)
 
+    # The keys the tests press by name: DevTools' key, code, virtual key code and text.
+    KEYS = {"Tab": ("Tab", "Tab", 9, None), "Backspace": ("Backspace", "Backspace", 8, None),
+            "Up": ("ArrowUp", "ArrowUp", 38, None), "Down": ("ArrowDown", "ArrowDown", 40, None),
+            "Space": (" ", "Space", 32, " "), "Enter": ("Enter", "Enter", 13, "\r")}
+
+    def press(self, name):
+        """A key by name, "Shift+" before it for the shifted one."""
+        shift = name.startswith("Shift+")
+        key, code, vk, text = self.KEYS[name.removeprefix("Shift+")]
+        self.key(key, code=code, vk=vk, text=text, modifiers=8 if shift else 0)
+
     def tab(self, back=False):
-        self.key("Tab", vk=9, modifiers=8 if back else 0)
+        self.press("Shift+Tab" if back else "Tab")
 
     def type(self, text):
-        """Types text key by key, as a keyboard with that layout would."""
+        """Types text key by key, as a keyboard does: a Cyrillic letter in the Russian layout,
+        on the key (code, virtual key code) that carries it, with Shift for a capital."""
         for ch in text:
-            self.key(ch, code="", vk=ord(ch.upper()) if ch.isascii() else 0, text=ch)
+            code, vk = physical_key(RUSSIAN.get(ch.lower(), ch.lower()))
+            self.key(ch, code=code, vk=vk, text=ch, modifiers=8 if ch.isupper() else 0)
