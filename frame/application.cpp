@@ -199,13 +199,33 @@ void TApplication::clearFramesAbove()
         const int frameBottom = placedTop + placed.height() + frame.bottom();
         shift = std::max(shift, frameBottom + titleBar - top);
     }
-    if (shift == m_shift)
+    if (shift == m_shift) {
+        raiseCovered();
         return;
+    }
     m_shift = shift;
     for (TForm *form : std::as_const(m_forms)) {
         const QRect declared = form->declaredGeometry();
         if (declared.bottom() >= top)
             form->place(declared.translated(0, shift));
+    }
+}
+
+void TApplication::raiseCovered()
+{
+    const int top = m_main->declaredGeometry().top();
+    for (TForm *above : std::as_const(m_forms)) {
+        if (!above->isVisible() || above->declaredGeometry().bottom() >= top)
+            continue;
+        for (const TForm *page : std::as_const(m_forms)) {
+            if (!page->isVisible() || page->declaredGeometry().bottom() < top)
+                continue;
+            const QRect frame = page->geometry().marginsAdded(desktop::frameExtents(page));
+            if (frame.intersects(above->geometry()) && desktop::stackedAbove(page, above)) {
+                desktop::raiseAbove(above, page);
+                break;
+            }
+        }
     }
 }
 
