@@ -200,7 +200,7 @@ void TApplication::clearFramesAbove()
         shift = std::max(shift, frameBottom + titleBar - top);
     }
     if (shift == m_shift) {
-        raiseCovered();
+        keepInFrontOfPages();
         return;
     }
     m_shift = shift;
@@ -211,21 +211,20 @@ void TApplication::clearFramesAbove()
     }
 }
 
-void TApplication::raiseCovered()
+void TApplication::keepInFrontOfPages()
 {
     const int top = m_main->declaredGeometry().top();
     for (TForm *above : std::as_const(m_forms)) {
         if (!above->isVisible() || above->declaredGeometry().bottom() >= top)
             continue;
-        for (const TForm *page : std::as_const(m_forms)) {
-            if (!page->isVisible() || page->declaredGeometry().bottom() < top)
-                continue;
-            const QRect frame = page->geometry().marginsAdded(desktop::frameExtents(page));
-            if (frame.intersects(above->geometry()) && desktop::stackedAbove(page, above)) {
-                desktop::raiseAbove(above, page);
-                break;
-            }
-        }
+        // The page highest above it, if any is.
+        const TForm *highest = above;
+        for (const TForm *page : std::as_const(m_forms))
+            if (page->isVisible() && page->declaredGeometry().bottom() >= top &&
+                desktop::stackedAbove(page, highest))
+                highest = page;
+        if (highest != above)
+            desktop::raiseAbove(above, highest);
     }
 }
 
