@@ -64,6 +64,15 @@ wm_running() {
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q "= \"$name\""
 }
 wait_for "$wm did not start" wm_running
+# Kwin turns its compositor on a moment after it has started, and tint2 restarts itself, as
+# a new window, when a compositor comes or goes: the panel starts once kwin has settled that.
+compositing_settled() {
+  local get=(dbus-send --session --print-reply --dest=org.kde.KWin /Compositor
+             org.freedesktop.DBus.Properties.Get string:org.kde.kwin.Compositing)
+  "${get[@]}" string:active 2>/dev/null | grep -q 'boolean true' ||
+    "${get[@]}" string:compositingPossible 2>/dev/null | grep -q 'boolean false'
+}
+[ "$wm" != kwin ] || wait_for "kwin's compositor did not settle" compositing_settled
 # Tint2's stock panel: a task bar at the foot of the screen, which takes its height off the
 # work area.
 declare -A with_panel=([openbox]=1 [kwin]=1)
@@ -364,15 +373,39 @@ wait_for "Alt+Tab did not leave the book for the xterm" other_active
 wait_for "the book took the activation back from the xterm" xterm_stays
 xdotool windowactivate "$other"
 wait_for "the xterm did not become active again" other_active
+click_task_button() {
+  local g; g=($(geometry "$panel"))
+  xdotool mousemove $((g[0] + (${task_buttons[0]% *} + ${task_buttons[0]#* }) / 2)) $((g[1] + 15)) click 1
+}
 if [ -n "$panel" ]; then
-  xdotool mousemove $(( $(geometry "$panel" | cut -d' ' -f1) + (${task_buttons[0]% *} + ${task_buttons[0]#* }) / 2 )) \
-    $(( $(geometry "$panel" | cut -d' ' -f2) + 15 )) click 1
+  click_task_button
 else
   xdotool windowactivate "$title" # what a task bar asks for
 fi
 wait_for "the task bar did not bring page 4 back in front of the xterm" page_in_front
 check_places "$page4" || fail "the book came back out of place"
 problem=
+# While a page is shown, a click on the book's task button takes the whole book down, and
+# the next brings it back with the page in front.
+if [ -n "$panel" ]; then
+  book_down() {
+    local id
+    iconic "$title" || return 1
+    for id in "$title" "$strip" "$page4"; do
+      xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 1
+    done
+    return 0
+  }
+  click_task_button
+  wait_for "the task button did not take the book down" book_down
+  click_task_button
+  wait_for "the task button did not bring page 4 back in front" page_in_front
+  # Openbox draws the book's way back from its task button: the windows pass over the screen
+  # on their way to their places.
+  page4_placed() { check_places "$page4"; }
+  wait_for "the book came back out of place" page4_placed
+  problem=
+fi
 kill "$xterm_pid"
 
 # "Выход" on the menu bar ends the program.
