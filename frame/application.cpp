@@ -199,13 +199,32 @@ void TApplication::clearFramesAbove()
         const int frameBottom = placedTop + placed.height() + frame.bottom();
         shift = std::max(shift, frameBottom + titleBar - top);
     }
-    if (shift == m_shift)
+    if (shift == m_shift) {
+        keepInFrontOfPages();
         return;
+    }
     m_shift = shift;
     for (TForm *form : std::as_const(m_forms)) {
         const QRect declared = form->declaredGeometry();
         if (declared.bottom() >= top)
             form->place(declared.translated(0, shift));
+    }
+}
+
+void TApplication::keepInFrontOfPages()
+{
+    const int top = m_main->declaredGeometry().top();
+    for (TForm *above : std::as_const(m_forms)) {
+        if (!above->isVisible() || above->declaredGeometry().bottom() >= top)
+            continue;
+        // The page highest above it, if any is.
+        const TForm *highest = above;
+        for (const TForm *page : std::as_const(m_forms))
+            if (page->isVisible() && page->declaredGeometry().bottom() >= top &&
+                desktop::stackedAbove(page, highest))
+                highest = page;
+        if (highest != above)
+            desktop::raiseAbove(above, highest);
     }
 }
 

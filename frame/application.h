@@ -55,6 +55,11 @@ private:
     // takes for no frame of theirs to cover a window declared above them (the window
     // manager's title bars may be taller than the layout leaves room for).
     void clearFramesAbove();
+    // Keeps the windows declared above the pages in front of them, whatever the window
+    // manager does with the pages' places: kwin keeps every frame inside the work area, and
+    // above a task bar on a 768-px screen there is no room for the pages below the strip
+    // (which it makes as high as its title bar); mutter's shadows reach beyond the frames.
+    void keepInFrontOfPages();
 
     std::unique_ptr<QApplication> m_app;
     QList<TForm *> m_forms;

@@ -114,6 +114,15 @@ QByteArray property(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name, xcb_at
                       xcb_get_property_value_length(reply.get()));
 }
 
+// A property's value of 32-bit items (atoms, windows) as a list.
+QList<uint32_t> words(const QByteArray &value)
+{
+    QList<uint32_t> list(value.size() / int(sizeof(uint32_t)));
+    if (!list.isEmpty())
+        memcpy(list.data(), value.constData(), list.size() * sizeof(uint32_t));
+    return list;
+}
+
 QByteArray runningWindowManager()
 {
     xcb_connection_t *c = connection();
@@ -129,6 +138,26 @@ QByteArray runningWindowManager()
     return property(c, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
 }
 
+// Sends the window manager a request about window w as a pager sends it (source 2), with
+// up to two more values.
+void askAsPager(xcb_connection_t *c, xcb_window_t w, const char *request, uint32_t first,
+                uint32_t second = 0)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = w;
+    message.type = atom(c, request);
+    message.data.data32[0] = 2;
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
 // Tells of every change of a window's frame extents, and of every move the window manager
 // makes, once the events at hand are handled (so that Qt has taken the new geometry).
 class FrameWatch final : public QAbstractNativeEventFilter
@@ -136,6 +165,7 @@ class FrameWatch final : public QAbstractNativeEventFilter
 public:
     explicit FrameWatch(xcb_connection_t *c)
         : m_extents(atom(c, "_NET_FRAME_EXTENTS"))
+        , m_stacking(atom(c, "_NET_CLIENT_LIST_STACKING"))
         , m_active(atom(c, "_NET_ACTIVE_WINDOW"))
         , m_connection(c)
     {
@@ -155,7 +185,7 @@ public:
         switch (event->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY: {
             const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            if (notify->atom == m_extents)
+            if (notify->atom == m_extents || notify->atom == m_stacking)
                 m_timer.start();
             else if (notify->atom == m_active)
                 noteActive(notify->window);
@@ -172,6 +202,8 @@ public:
 
     std::function<void()> m_changed;
     const xcb_atom_t m_extents;
+    // The root window's list of the managed windows, bottom to top.
+    const xcb_atom_t m_stacking;
     // The window of another program that was active last.
     xcb_window_t m_other = XCB_NONE;
 
@@ -235,10 +267,7 @@ void skipTaskBar(QWidget *w)
     // there when it maps the window again.
     const auto window = static_cast<xcb_window_t>(w->internalWinId());
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const QByteArray value = property(c, window, state, XCB_ATOM_ATOM);
-    QList<xcb_atom_t> atoms(value.size() / int(sizeof(xcb_atom_t)));
-    if (!atoms.isEmpty())
-        memcpy(atoms.data(), value.constData(), atoms.size() * sizeof(xcb_atom_t));
+    QList<xcb_atom_t> atoms = words(property(c, window, state, XCB_ATOM_ATOM));
     for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t a = atom(c, name);
         if (!atoms.contains(a))
@@ -268,19 +297,8 @@ bool activateOther()
     xcb_connection_t *c = connection();
     if (!c || !watch || watch->m_other == XCB_NONE)
         return false;
-    // As a pager asks (source 2): the window manager does it, whatever the focus it keeps.
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = watch->m_other;
-    message.type = atom(c, "_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(c);
+    // As a pager asks: the window manager does it, whatever the focus it keeps.
+    askAsPager(c, watch->m_other, "_NET_ACTIVE_WINDOW", XCB_CURRENT_TIME);
     return true;
 }
 
@@ -296,6 +314,30 @@ QMargins frameExtents(const QWidget *w)
     uint32_t e[4]; // left, right, top, bottom
     memcpy(e, value.constData(), sizeof e);
     return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
+
+bool stackedAbove(const QWidget *a, const QWidget *b)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !a->internalWinId() || !b->internalWinId())
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const QList<xcb_window_t> stacking =
+        words(property(c, root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW));
+    const auto above = stacking.indexOf(xcb_window_t(a->internalWinId()));
+    const auto below = stacking.indexOf(xcb_window_t(b->internalWinId()));
+    return above >= 0 && below >= 0 && above > below;
+}
+
+void raiseAbove(QWidget *w, const QWidget *other)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !w->internalWinId() || !other->internalWinId())
+        return;
+    // As a pager asks: kwin leaves a window's own raise request (Qt's raise()) unheeded
+    // right after a click on the title bar of another window of the program.
+    askAsPager(c, xcb_window_t(w->internalWinId()), "_NET_RESTACK_WINDOW",
+               xcb_window_t(other->internalWinId()), XCB_STACK_MODE_ABOVE);
 }
 
 void watchFrames(std::function<void()> changed)
@@ -339,6 +381,17 @@ bool activateOther()
 ToolType toolType()
 {
     return ToolType::Utility;
+}
+
+// Windows keeps a window where it is put, and the pages are put clear of the strip.
+bool stackedAbove(const QWidget *, const QWidget *)
+{
+    return false;
+}
+
+void raiseAbove(QWidget *w, const QWidget *)
+{
+    w->raise();
 }
 
 // Where Qt draws or asks for the frames itself (Windows), it knows their sizes.

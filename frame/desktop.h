@@ -38,8 +38,13 @@ bool activateOther();
 
 // The frame the window manager has drawn round window w, empty while it has drawn none.
 QMargins frameExtents(const QWidget *w);
-// Calls changed() after the window manager framed or moved one of the program's windows;
-// in a build without X (Windows), after a window was shown.
+// Whether the window manager stacks window a above window b, both shown; false where it
+// does not say (no window manager's list, or a build without X).
+bool stackedAbove(const QWidget *a, const QWidget *b);
+// Asks the window manager to stack window w directly above window other.
+void raiseAbove(QWidget *w, const QWidget *other);
+// Calls changed() after the window manager framed, moved or restacked one of the program's
+// windows; in a build without X (Windows), after a window was shown.
 void watchFrames(std::function<void()> changed);
 
 // Called when the main window closes, before the event loop is told to end. A program in a

@@ -25,6 +25,9 @@ test_packages=(xvfb openbox xdotool x11-utils imagemagick
                orca speech-dispatcher locales
                # the install and package checks
                desktop-file-utils appstream lintian)
+# The desktop test's fourth window manager with its stock decoration, installed without what
+# it recommends: that is a whole desktop (582 packages, 611 MB to fetch, against 140 and 30 MB).
+test_packages_alone=(kwin-x11 kwin-style-breeze)
 # ./windows: the cross toolchain, Wine, NSIS, the host's Qt tools (QT_HOST_PATH), what
 # building Qt and libjpeg-turbo from Debian's sources needs, and the end-to-end test's X session.
 windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64
@@ -39,7 +42,14 @@ web_packages=(emscripten nodejs cmake ninja-build ccache dpkg-dev qt6-base-dev q
               python3 python3-fonttools fonts-liberation fonts-liberation2
               chromium python3-websocket python3-pil)
 
+# Installs the packages named that are missing; after --no-recommends, without what they
+# recommend.
 ensure_packages() {
+  local options=()
+  if [ "${1:-}" = --no-recommends ]; then
+    options=(--no-install-recommends)
+    shift
+  fi
   local missing=()
   for p in "$@"; do
     [[ " ${missing[*]} " == *" $p "* ]] && continue # named by two lists
@@ -67,10 +77,10 @@ ensure_packages() {
     updated=1
   fi
   echo "Installing: ${missing[*]}"
-  "${apt[@]}" install -y "${missing[@]}" | progress && return 0
+  "${apt[@]}" install -y "${options[@]}" "${missing[@]}" | progress && return 0
   # Lists older than the archive name files that are gone: read them again, once.
   if [ -z "$updated" ] && "${apt[@]}" update | progress &&
-     "${apt[@]}" install -y "${missing[@]}" | progress; then
+     "${apt[@]}" install -y "${options[@]}" "${missing[@]}" | progress; then
     return 0
   fi
   echo "Could not install: ${missing[*]}" >&2

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# The textbook in a real X server under a stock window manager (openbox with a tint2 task
-# bar, mutter or xfwm4), driven and checked from outside as a student would see it: one
-# task-bar entry, the border of each window (a caption and a close button, no minimising,
-# maximising or resizing where the window manager allows it to be taken away), no frame
-# over the menu strip, Alt+Tab and the task bar bringing the book back with the page being
-# read in front; then open a chapter from the menu, answer an exercise, page forward and
-# back, quit with "Выход".   usage: desktop.sh PATH-TO-zummarit [openbox|mutter|xfwm4]
+# The textbook in a real X server under a stock window manager (openbox or kwin with a tint2
+# task bar at the foot of the screen, mutter or xfwm4), driven and checked from outside as a
+# student would see it: one task-bar entry, the border of each window (a caption and a close
+# button, no minimising, maximising or resizing where the window manager allows it to be
+# taken away), nothing over the menu strip, Alt+Tab and the task bar bringing the book back
+# with the page being read in front; then open a chapter from the menu, answer an exercise, page forward and
+# back, quit with "Выход".   usage: desktop.sh PATH-TO-zummarit [openbox|mutter|xfwm4|kwin]
 # Every step waits for its condition (a window mapped, the active window named, a verdict
 # drawn) up to a generous bound, never for a fixed time: a slow machine is only slower.
 set -euo pipefail
 app=$1
 wm=${2:-openbox}
-# Mutter wants a session bus; each run gets one of its own.
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+# Mutter and kwin want a session bus; each run gets one of its own (kwin would take over the
+# names of a desktop's own window manager on the bus of the session it runs in).
+if [ -z "${desktop_bus:-}" ]; then
+  export desktop_bus=1
   exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon\[' >&2)
 fi
 bound=${DESKTOP_BOUND:-60} # seconds any one condition may take
@@ -36,9 +38,11 @@ convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
 compare=/usr/bin/compare; [ -x "$compare" ] || compare=compare
 
 
-# The window manager as installed: no configuration of ours, and none of the user's.
+# The window manager as installed: no configuration of ours, and none of the user's; tint2's
+# stock panel, a task bar at the foot of the screen that takes its height off the work area,
+# under openbox and kwin.
 start_session 1024x768 "$wm"
-[ "$wm" != openbox ] || start_panel
+case $wm in openbox | kwin) start_panel ;; esac
 
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -65,9 +69,10 @@ active_named() {
 }
 
 # What each window manager does not let the program take away, as measured (README):
-# openbox offers minimise to every window of normal type, so to the title page; xfwm4
+# openbox and kwin offer minimise to every window of normal type, so to the title page (its
+# button stands this many pixels left of the frame's right edge in their stock themes); xfwm4
 # puts a shade button beside the close button.
-declare -A may_minimise=([openbox]=1)
+declare -A minimise_button=([openbox]=42 [kwin]=54)
 declare -A shade_button=([xfwm4]=1)
 
 # Start-up: the title page and the menu strip above it, both "Зуммарит".
@@ -76,20 +81,52 @@ active_named "Зуммарит" >/dev/null
 
 # Nothing covers the strip: the pages lie at their place, or as little below it as takes
 # for no frame to cover the strip's, all at the same place; the strip has their left
-# edge and width.
+# edge and width. Where that place is too low for the work area, a window manager may keep
+# the pages' frames inside it (kwin), over the strip's lower edge: then the strip stands in
+# front of the pages, and the screen shows all of its client area.
 check_places() {
-  local page=$1 s se t te p pe
+  local page=$1 s se t te p pe area
   s=($(geometry "$strip")) se=($(extents "$strip"))
   t=($(geometry "$title")) te=($(extents "$title"))
   p=($(geometry "$page")) pe=($(extents "$page"))
+  area=($(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d , | cut -d' ' -f1-4))
   problem="the strip's client area starts at x = ${s[0]}, ${s[2]} px wide; the pages' at 20, 876 px wide"
   [ "${s[0]}" = 20 ] && [ "${s[2]}" = 876 ] || return 1
   problem="the title page (${t[*]}) and the page (${p[*]}) do not pile"
   [ "${t[*]}" = "${p[*]}" ] || return 1
   local strip_bottom=$((s[1] + s[3] + se[3])) bar=$((te[2] > pe[2] ? te[2] : pe[2]))
   local top=$((strip_bottom + bar > 70 ? strip_bottom + bar : 70))
-  problem="the title page's client area is ${t[*]}; the strip's frame ends at $strip_bottom, title bars are $bar px: 20 $top 876 620"
-  [ "${t[0]} ${t[1]} ${t[2]} ${t[3]}" = "20 $top 876 620" ]
+  local lowest=$((area[1] + area[3] - 620 - (te[3] > pe[3] ? te[3] : pe[3])))
+  [ "$top" -le "$lowest" ] || top=$lowest
+  problem="the title page's client area is ${t[*]}; the strip's frame ends at $strip_bottom, title bars are $bar px, the work area ${area[*]}: 20 $top 876 620"
+  [ "${t[0]} ${t[1]} ${t[2]} ${t[3]}" = "20 $top 876 620" ] || return 1
+  strip_in_front_of "$title" && strip_in_front_of "$page" && strip_shown_whole
+}
+# Whether the strip is in front of window $1 wherever that window's frame overlaps the
+# strip's client area (in the window manager's stacking, bottom to top).
+strip_in_front_of() {
+  local s g e
+  s=($(geometry "$strip")) g=($(geometry "$1")) e=($(extents "$1"))
+  local top=$((g[1] - e[2])) bottom=$((g[1] + g[3] + e[3]))
+  local left=$((g[0] - e[0])) right=$((g[0] + g[2] + e[1]))
+  [ "$top" -ge $((s[1] + s[3])) ] || [ "$bottom" -le "${s[1]}" ] ||
+    [ "$left" -ge $((s[0] + s[2])) ] || [ "$right" -le "${s[0]}" ] && return 0
+  local stacking=" " id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    stacking+="$((id)) "
+  done
+  problem="the frame of window $(($1)) ($left $top $right $bottom) covers the strip (${s[*]}), stacked above it: $stacking"
+  [[ " ${stacking#* $(($1)) }" == *" $((strip)) "* ]]
+}
+# Whether the screen shows the strip's client area as the strip draws it.
+strip_shown_whole() {
+  local s; s=($(geometry "$strip"))
+  import -window root -crop "${s[2]}x${s[3]}+${s[0]}+${s[1]}" +repage "$work/on-screen.png" &&
+    import -window "$strip" "$work/strip.png" || fail "no screenshot"
+  local differ
+  differ=$("$compare" -metric AE -fuzz 4% "$work/on-screen.png" "$work/strip.png" null: 2>&1 || true)
+  problem="$differ pixels of the strip's client area on the screen are not the strip's"
+  [ "$differ" = 0 ]
 }
 
 # The border: the window manager offers closing and moving, never minimising, maximising
@@ -109,7 +146,7 @@ check_border() {
   wait_for "$what: the window manager set no allowed actions" allowed_known "$id"
   actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
   for a in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
-    [ "$a" = MINIMIZE ] && [ -n "$main" ] && [ -n "${may_minimise[$wm]:-}" ] && continue
+    [ "$a" = MINIMIZE ] && [ -n "$main" ] && [ -n "${minimise_button[$wm]:-}" ] && continue
     if [[ $actions == *"_NET_WM_ACTION_$a"* ]]; then fail "$what offers $a: $actions"; fi
   done
   # What the window itself declares to any window manager: Motif functions without
@@ -166,10 +203,9 @@ stays_down() {
     sleep 0.1
   done
 }
-if [ -n "${may_minimise[$wm]:-}" ]; then
+if [ -n "${minimise_button[$wm]:-}" ]; then
   g=($(geometry "$title")) e=($(extents "$title"))
-  # The stock theme's buttons, right to left: close, maximise, minimise, 16 px apart.
-  xdotool mousemove $((g[0] + g[2] + e[1] - 42)) $((g[1] - e[2] / 2)) click 1
+  xdotool mousemove $((g[0] + g[2] + e[1] - minimise_button[$wm])) $((g[1] - e[2] / 2)) click 1
   down() { iconic "$title" && none_viewable; }
   wait_for "the title page's minimise button did not take the book down" down
   wait_for "the book came back up by itself after it was minimised" stays_down
@@ -249,7 +285,7 @@ read_buttons() {
       lit && !run { start = $1 } !lit && run && $1 - start > 40 { print start, $1 } { run = lit }')
   [ ${#task_buttons[@]} -gt 0 ]
 }
-if [ "$wm" = openbox ]; then
+if [ -n "$panel" ]; then
   wait_for "tint2 shows no task button" read_buttons
   [ ${#task_buttons[@]} -eq 1 ] || fail "tint2 shows ${#task_buttons[@]} task buttons: ${task_buttons[*]}"
 fi
@@ -296,15 +332,39 @@ wait_for "Alt+Tab did not leave the book for the xterm" other_active
 wait_for "the book took the activation back from the xterm" xterm_stays
 xdotool windowactivate "$other"
 wait_for "the xterm did not become active again" other_active
-if [ "$wm" = openbox ]; then
-  xdotool mousemove $(( $(geometry "$panel" | cut -d' ' -f1) + (${task_buttons[0]% *} + ${task_buttons[0]#* }) / 2 )) \
-    $(( $(geometry "$panel" | cut -d' ' -f2) + 15 )) click 1
+click_task_button() {
+  local g; g=($(geometry "$panel"))
+  xdotool mousemove $((g[0] + (${task_buttons[0]% *} + ${task_buttons[0]#* }) / 2)) $((g[1] + 15)) click 1
+}
+if [ -n "$panel" ]; then
+  click_task_button
 else
   xdotool windowactivate "$title" # what a task bar asks for
 fi
 wait_for "the task bar did not bring page 4 back in front of the xterm" page_in_front
 check_places "$page4" || fail "the book came back out of place"
 problem=
+# While a page is shown, a click on the book's task button takes the whole book down, and
+# the next brings it back with the page in front.
+if [ -n "$panel" ]; then
+  book_down() {
+    local id
+    iconic "$title" || return 1
+    for id in "$title" "$strip" "$page4"; do
+      xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 1
+    done
+    return 0
+  }
+  click_task_button
+  wait_for "the task button did not take the book down" book_down
+  click_task_button
+  wait_for "the task button did not bring page 4 back in front" page_in_front
+  # Openbox draws the book's way back from its task button: the windows pass over the screen
+  # on their way to their places.
+  page4_placed() { check_places "$page4"; }
+  wait_for "the book came back out of place" page4_placed
+  problem=
+fi
 kill "$xterm_pid"
 
 # "Выход" on the menu bar ends the program.

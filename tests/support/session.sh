@@ -34,7 +34,7 @@ start_xvfb() {
   export DISPLAY=:$display
 }
 
-# A window manager as Debian installs it: openbox, mutter or xfwm4 ($1), with no
+# A window manager as Debian installs it: openbox, mutter, xfwm4 or kwin ($1), with no
 # configuration of ours nor the user's (an empty configuration home, for the whole session,
 # makes each read its stock settings); its pid in $wm_pid, its output in $work/wm.log. Returns
 # once it manages the screen: it has named itself on the root window.
@@ -45,15 +45,28 @@ start_wm() {
     openbox) command=(openbox) wm_name=Openbox ;;
     mutter) command=(mutter --x11 --replace --sm-disable) wm_name=Mutter ;;
     xfwm4) command=(xfwm4 --replace --compositor=off) wm_name=Xfwm4 ;;
+    kwin) command=(kwin_x11 --replace) wm_name=KWin ;;
     *) fail "no window manager $1 in the tests" ;;
   esac
   command -v "${command[0]}" >/dev/null || fail "${command[0]} is not installed (tools/deps.sh installs it)"
   mkdir -p "$work/config"
   export XDG_CONFIG_HOME="$work/config"
+  # What a desktop session tells its bus, for the services it starts (kwin's shortcuts, Alt+Tab
+  # among them, live in one).
+  [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || dbus-update-activation-environment DISPLAY XDG_CONFIG_HOME
   "${command[@]}" >"$work/wm.log" 2>&1 &
   wm_pid=$!
   pids+=($wm_pid)
   wait_for "$1 did not start" wm_running
+  # Kwin turns its compositor on a moment after it has started, and tint2 restarts itself, as
+  # a new window, when a compositor comes or goes: a panel starts once kwin has settled that.
+  [ "$1" != kwin ] || wait_for "kwin's compositor did not settle" compositing_settled
+}
+compositing_settled() {
+  local get=(dbus-send --session --print-reply --dest=org.kde.KWin /Compositor
+             org.freedesktop.DBus.Properties.Get string:org.kde.kwin.Compositing)
+  "${get[@]}" string:active 2>/dev/null | grep -q 'boolean true' ||
+    "${get[@]}" string:compositingPossible 2>/dev/null | grep -q 'boolean false'
 }
 # Whether the window manager still runs (a run fails at once where it died) and has named
 # itself.
