@@ -1,0 +1,307 @@
+#include "frame/windowstack.h"
+
+#include "frame/accessibility.h"
+#include "frame/desktop.h"
+#include "frame/form.h"
+#include "frame/label.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWindow>
+
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The window's drawing buffer while its platform window exists, else null.
+QBackingStore *drawingBuffer(const TForm *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && handle->handle() ? window->backingStore() : nullptr;
+}
+
+} // namespace
+
+WindowStack::WindowStack() : WindowStack(desktop::activeBefore) {}
+
+WindowStack::WindowStack(ActiveBefore activeBefore) : m_activeBefore(std::move(activeBefore)) {}
+
+void WindowStack::add(TForm *window)
+{
+    m_windows.append(window);
+    m_entries.insert(window, {});
+    window->installEventFilter(this);
+    connect(window, &TForm::showRequested, this, [this, window] {
+        show(window);
+    });
+    connect(window, &TForm::windowActivated, this, [this, window] {
+        activated(window);
+    });
+    connect(window, &QObject::destroyed, this, [this, window] {
+        m_windows.removeOne(window);
+        m_entries.remove(window);
+    });
+    // A click on a menu bar makes its window the active one, but a window manager may say so
+    // only once the list is open, and Qt passes over activations while a list is open: it
+    // would give the activation back to the window that had it when the list closes, and only
+    // then to the window the entry shows (a screen reader names both).
+    for (const QMenuBar *bar : window->findChildren<QMenuBar *>())
+        for (QMenu *list : bar->findChildren<QMenu *>())
+            connect(list, &QMenu::aboutToShow, window, [window] {
+                desktop::takeActivation(window);
+            });
+}
+
+QList<TForm *> WindowStack::takeAll()
+{
+    for (TForm *window : std::as_const(m_windows)) {
+        window->removeEventFilter(this);
+        disconnect(window, nullptr, this, nullptr);
+    }
+    m_entries.clear();
+    m_meant = nullptr;
+    m_meantActivated = m_leaving = m_minimised = false;
+    return std::exchange(m_windows, {});
+}
+
+const QList<TForm *> &WindowStack::windows() const
+{
+    return m_windows;
+}
+
+TForm *WindowStack::meant() const
+{
+    return m_meant;
+}
+
+void WindowStack::show(TForm *window)
+{
+    const bool activate = !m_leaving;
+    if (activate) {
+        m_meant = window;
+        m_meantActivated = false;
+    }
+    window->bringUp();
+    if (activate)
+        window->activateWindow();
+}
+
+void WindowStack::activated(TForm *window)
+{
+    // A window manager activates the main window, the one the others belong to, when the
+    // book comes back from another program (Alt+Tab, the task bar), and when the window in
+    // front is hidden; but the window shown last is the one meant to be in front, and comes
+    // back there.
+    const QPointer<TForm> meant = m_meant;
+    const bool meantPending = !m_meantActivated;
+    if (window == m_meant)
+        m_meantActivated = true;
+    const bool main = window->isMainWindow();
+    const bool shownElsewhere = main && meant && meant != window && meant->isVisible();
+    // Under X, a page hidden and another shown in one handler: the window manager gives the
+    // activation to the main window while the shown page's is still on its way. That is no
+    // activation of the title page by anyone, and its handler stays quiet.
+    if (shownElsewhere && meantPending)
+        return;
+    // The main window activated by the window manager while another window of the book, still
+    // on the screen, had the activation: the student is leaving that window, not coming back
+    // to the book. Alt+Tab under openbox and mutter lands on the main window, the only one of
+    // the book in their cycle, and so does a click on its title bar's buttons. The activation
+    // goes on to the program that was active before the book, and what the main window's
+    // handler shows is shown without being activated.
+    // Coming back from minimised (the task bar) is no leaving, whatever was active when the
+    // book went down.
+    const bool restored = main && std::exchange(m_minimised, false);
+    const QWidget *from = main && !restored ? m_activeBefore(window) : nullptr;
+    if (from && from != window && from->isVisible()) {
+        desktop::activateOther();
+        m_leaving = true;
+        emit window->activated();
+        m_leaving = false;
+        return;
+    }
+    emit window->activated();
+    if (shownElsewhere)
+        show(meant);
+}
+
+bool WindowStack::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *window = static_cast<TForm *>(watched);
+    const auto entry = m_entries.find(window);
+    if (entry == m_entries.end())
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        // Sized back before its first paint, as it was before release() gave it back.
+        if (QBackingStore *store = drawingBuffer(window); store && store->size() != window->size())
+            store->resize(window->size());
+        entry->prepared = true;
+        entry->awaitingPaint = true;
+        break;
+    case QEvent::Paint:
+        // The buffers a window leads to are made once its own paint is on the screen.
+        if (std::exchange(entry->awaitingPaint, false))
+            later(true);
+        break;
+    case QEvent::Hide:
+        // Once the handler that hid it has shown what it shows (a flip hides first), so that
+        // a window the shown one leads to keeps its buffer.
+        later(false);
+        break;
+    case QEvent::WindowStateChange:
+        if (window->isMainWindow() && (window->windowState() & Qt::WindowMinimized))
+            m_minimised = true;
+        break;
+    case QEvent::PolishRequest:
+        // Qt polishes every new window from the event loop; a hidden window is polished (and
+        // its texts measured) when it is first shown or prepared instead.
+        return window->isHidden();
+    default:
+        break;
+    }
+    return false;
+}
+
+void WindowStack::setLeadsTo(TForm *window, const QList<TForm *> &targets)
+{
+    QList<QPointer<TForm>> &leadsTo = m_entries[window].leadsTo;
+    leadsTo.clear();
+    for (TForm *target : targets)
+        leadsTo.append(target);
+}
+
+void WindowStack::later(bool warm)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, warm] {
+            settle(warm);
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowStack::settle(bool warm)
+{
+    QList<const TForm *> kept;
+    for (const TForm *window : std::as_const(m_windows))
+        if (window->isVisible())
+            for (const QPointer<TForm> &target : std::as_const(m_entries[window].leadsTo))
+                if (target)
+                    kept.append(target);
+    [[maybe_unused]] bool released = false;
+    for (TForm *window : std::as_const(m_windows)) {
+        if (window->isVisible())
+            continue;
+        if (kept.contains(window)) {
+            if (warm)
+                prepare(window);
+        } else if (m_entries[window].prepared) {
+            release(window);
+            released = true;
+        }
+    }
+#ifdef __GLIBC__
+    // Where the buffer lay on the heap (the offscreen platform's), the allocator keeps the
+    // freed pages unless asked to give them back.
+    if (released)
+        malloc_trim(0);
+#endif
+}
+
+void WindowStack::prepare(TForm *window)
+{
+    m_entries[window].prepared = true;
+    // Its texts measured and laid out, as its first showing would, but before the flip.
+    window->ensurePolished();
+    for (TLabel *label : window->findChildren<TLabel *>())
+        label->prepareLines();
+    accessibility::measured(window);
+    // A window never made yet is made here. One whose platform window Qt has given back
+    // (closed from its title bar: Qt keeps its QWindow) is made again only by its own showing.
+    if (!window->windowHandle())
+        window->winId();
+    QBackingStore *store = drawingBuffer(window);
+    if (!store || store->size() == window->size())
+        return;
+    store->resize(window->size());
+    // Touched now, so that the flip's paint does not fault the pages in; inside a paint of
+    // its own: outside one, what Qt hands out under a scale factor may be a buffer that a
+    // resize has freed.
+    const QRect all = window->rect();
+    store->beginPaint(all);
+    QPainter painter(store->paintDevice());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(all, Qt::white);
+    painter.end();
+    store->endPaint();
+}
+
+void WindowStack::release(TForm *window)
+{
+    m_entries[window].prepared = false;
+    // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
+    // otherwise; it is sized back when the window is shown or prepared again.
+    if (QBackingStore *store = drawingBuffer(window); store && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
+    for (TLabel *label : window->findChildren<TLabel *>())
+        label->forgetLines();
+}
+
+void WindowStack::openMenu(TForm *holder, TForm *asker)
+{
+    auto *bar = holder->findChild<QMenuBar *>();
+    auto *list = bar ? bar->findChild<QMenu *>() : nullptr;
+    if (!list)
+        return;
+    // Opened once the holder is the active window: a list opened before, over the window that
+    // was, makes that window active again under it (a screen reader then reads it).
+    const auto open = [bar, list] {
+        bar->setActiveAction(list->menuAction());
+        // As the menu bar's own keys open it: on its first entry.
+        if (!list->actions().isEmpty())
+            list->setActiveAction(list->actions().constFirst());
+    };
+    // One request at a time: an earlier one the holder never answered (its window was never
+    // activated) must not open the list later, nor bring back the window that asked then.
+    disconnect(m_pendingOpen);
+    disconnect(m_pendingReturn);
+    disconnect(m_pendingChoice);
+    if (QApplication::activeWindow() == holder) {
+        open();
+    } else {
+        m_pendingOpen = connect(holder, &TForm::activated, list, open, Qt::SingleShotConnection);
+        show(holder);
+    }
+    // The list hides before the chosen entry's handler runs; an entry chosen shows its own
+    // window, and the one that asked stays below it.
+    m_menuChosen = false;
+    m_pendingChoice = connect(
+        list, &QMenu::triggered, this,
+        [this] {
+            m_menuChosen = true;
+        },
+        Qt::SingleShotConnection);
+    m_pendingReturn = connect(
+        list, &QMenu::aboutToHide, asker,
+        [this, holder, asker = QPointer<TForm>(asker)] {
+            QMetaObject::invokeMethod(
+                holder,
+                [this, holder, asker] {
+                    disconnect(m_pendingChoice);
+                    if (!m_menuChosen && asker && asker != holder &&
+                        QApplication::activeWindow() == holder)
+                        show(asker);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+}
