@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QWindow>
 
 #include <utility>
 
@@ -21,11 +20,11 @@
 
 namespace {
 
-// The window's drawing buffer while its platform window exists, else null.
+// The window's drawing buffer while its platform window exists, else null (the buffer
+// cannot be sized without one).
 QBackingStore *drawingBuffer(const TForm *window)
 {
-    const QWindow *handle = window->windowHandle();
-    return handle && handle->handle() ? window->backingStore() : nullptr;
+    return window->internalWinId() ? window->backingStore() : nullptr;
 }
 
 } // namespace
