@@ -37,8 +37,6 @@ public:
     // Qt 6.4's own setTabOrder cannot move a widget in front of one created before it.)
     void setTabStops(const QStringList &names);
 
-    QStringList tabStops() const { return m_tabStopNames; }
-
 signals:
     // Show() was called.
     void showRequested();

@@ -1,18 +1,14 @@
 #include "frame/windowstack.h"
 
 #include "frame/accessibility.h"
-#include "frame/desktop.h"
 #include "frame/form.h"
 #include "frame/label.h"
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-
-#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,16 +16,14 @@
 
 namespace {
 
-// The window's drawing buffer while its platform window exists, else null (the buffer
-// cannot be sized without one).
+// The window's drawing buffer while its platform window exists (closed from its title bar, a
+// window has none until it is shown again), else null: without one it cannot be sized.
 QBackingStore *drawingBuffer(const TForm *window)
 {
     return window->internalWinId() ? window->backingStore() : nullptr;
 }
 
 } // namespace
-
-WindowStack::WindowStack() : WindowStack(desktop::activeBefore) {}
 
 WindowStack::WindowStack(ActiveBefore activeBefore) : m_activeBefore(std::move(activeBefore)) {}
 
@@ -61,10 +55,6 @@ void WindowStack::add(TForm *window)
 
 QList<TForm *> WindowStack::takeAll()
 {
-    for (TForm *window : std::as_const(m_windows)) {
-        window->removeEventFilter(this);
-        disconnect(window, nullptr, this, nullptr);
-    }
     m_entries.clear();
     m_meant = nullptr;
     m_meantActivated = m_leaving = m_minimised = false;
@@ -83,13 +73,12 @@ TForm *WindowStack::meant() const
 
 void WindowStack::show(TForm *window)
 {
-    const bool activate = !m_leaving;
-    if (activate) {
+    if (!m_leaving) {
         m_meant = window;
         m_meantActivated = false;
     }
     window->bringUp();
-    if (activate)
+    if (!m_leaving)
         window->activateWindow();
 }
 
@@ -97,37 +86,30 @@ void WindowStack::activated(TForm *window)
 {
     // A window manager activates the main window, the one the others belong to, when the
     // book comes back from another program (Alt+Tab, the task bar), and when the window in
-    // front is hidden; but the window shown last is the one meant to be in front, and comes
-    // back there.
+    // front is hidden; but the window shown last is the one meant to be in front.
     const QPointer<TForm> meant = m_meant;
     const bool meantPending = !m_meantActivated;
-    if (window == m_meant)
-        m_meantActivated = true;
+    m_meantActivated = m_meantActivated || window == meant;
     const bool main = window->isMainWindow();
     const bool shownElsewhere = main && meant && meant != window && meant->isVisible();
     // Under X, a page hidden and another shown in one handler: the window manager gives the
     // activation to the main window while the shown page's is still on its way. That is no
-    // activation of the title page by anyone, and its handler stays quiet.
+    // activation of the main window by anyone, and its handler stays quiet.
     if (shownElsewhere && meantPending)
         return;
-    // The main window activated by the window manager while another window of the book, still
-    // on the screen, had the activation: the student is leaving that window, not coming back
-    // to the book. Alt+Tab under openbox and mutter lands on the main window, the only one of
-    // the book in their cycle, and so does a click on its title bar's buttons. The activation
-    // goes on to the program that was active before the book, and what the main window's
-    // handler shows is shown without being activated.
-    // Coming back from minimised (the task bar) is no leaving, whatever was active when the
-    // book went down.
+    // The main window activated while another window of the book, still on the screen, had
+    // the activation: the student is leaving the book (Alt+Tab under openbox and mutter lands
+    // on the main window, the only one of the book in their cycle; so does a click on its
+    // title bar's buttons). The activation goes on to the program that was active before, and
+    // what the handler shows is not activated. Back from minimised is no leaving.
     const bool restored = main && std::exchange(m_minimised, false);
     const QWidget *from = main && !restored ? m_activeBefore(window) : nullptr;
-    if (from && from != window && from->isVisible()) {
+    m_leaving = from && from != window && from->isVisible();
+    if (m_leaving)
         desktop::activateOther();
-        m_leaving = true;
-        emit window->activated();
-        m_leaving = false;
-        return;
-    }
     emit window->activated();
+    if (std::exchange(m_leaving, false))
+        return;
     if (shownElsewhere)
         show(meant);
 }
@@ -139,31 +121,28 @@ bool WindowStack::eventFilter(QObject *watched, QEvent *event)
     if (entry == m_entries.end())
         return false;
     switch (event->type()) {
+    case QEvent::PolishRequest:
+        // Qt polishes every new window from the event loop, and any window before it is first
+        // shown: a hidden window is polished (its texts measured) when shown or prepared.
+        return window->isHidden();
     case QEvent::Show:
-        // Sized back before its first paint, as it was before release() gave it back.
+        // Sized back before its first paint, as it was before it was given back.
         if (QBackingStore *store = drawingBuffer(window); store && store->size() != window->size())
             store->resize(window->size());
-        entry->prepared = true;
-        entry->awaitingPaint = true;
+        entry->prepared = entry->awaitingPaint = true;
         break;
     case QEvent::Paint:
         // The buffers a window leads to are made once its own paint is on the screen.
         if (std::exchange(entry->awaitingPaint, false))
-            later(true);
+            settleLater(true);
         break;
     case QEvent::Hide:
-        // Once the handler that hid it has shown what it shows (a flip hides first), so that
-        // a window the shown one leads to keeps its buffer.
-        later(false);
+        // Once the handler that hid it has shown what it shows (a flip hides first).
+        settleLater(false);
         break;
     case QEvent::WindowStateChange:
-        if (window->isMainWindow() && (window->windowState() & Qt::WindowMinimized))
-            m_minimised = true;
+        m_minimised |= window->isMainWindow() && window->isMinimized();
         break;
-    case QEvent::PolishRequest:
-        // Qt polishes every new window from the event loop; a hidden window is polished (and
-        // its texts measured) when it is first shown or prepared instead.
-        return window->isHidden();
     default:
         break;
     }
@@ -172,48 +151,44 @@ bool WindowStack::eventFilter(QObject *watched, QEvent *event)
 
 void WindowStack::setLeadsTo(TForm *window, const QList<TForm *> &targets)
 {
-    QList<QPointer<TForm>> &leadsTo = m_entries[window].leadsTo;
-    leadsTo.clear();
-    for (TForm *target : targets)
-        leadsTo.append(target);
+    m_entries[window].leadsTo = QList<QPointer<TForm>>(targets.cbegin(), targets.cend());
 }
 
-void WindowStack::later(bool warm)
+void WindowStack::settleLater(bool warm)
 {
     QMetaObject::invokeMethod(
         this,
         [this, warm] {
-            settle(warm);
+            QList<const TForm *> kept;
+            for (const TForm *window : std::as_const(m_windows))
+                if (window->isVisible())
+                    for (const QPointer<TForm> &target : std::as_const(m_entries[window].leadsTo))
+                        kept.append(target);
+            [[maybe_unused]] bool released = false;
+            for (TForm *window : std::as_const(m_windows)) {
+                Entry &entry = m_entries[window];
+                if (window->isVisible() || (kept.contains(window) && !warm))
+                    continue;
+                if (kept.contains(window)) {
+                    prepare(window);
+                } else if (std::exchange(entry.prepared, false)) {
+                    // A hidden window keeps its whole drawing buffer (2 MB for a page) unless
+                    // told otherwise; it is sized back when shown or prepared again.
+                    if (QBackingStore *store = drawingBuffer(window))
+                        store->resize(QSize(1, 1));
+                    for (TLabel *label : window->findChildren<TLabel *>())
+                        label->forgetLines();
+                    released = true;
+                }
+            }
+#ifdef __GLIBC__
+            // Where the buffer lay on the heap (the offscreen platform's), the allocator keeps
+            // the freed pages unless asked to give them back.
+            if (released)
+                malloc_trim(0);
+#endif
         },
         Qt::QueuedConnection);
-}
-
-void WindowStack::settle(bool warm)
-{
-    QList<const TForm *> kept;
-    for (const TForm *window : std::as_const(m_windows))
-        if (window->isVisible())
-            for (const QPointer<TForm> &target : std::as_const(m_entries[window].leadsTo))
-                if (target)
-                    kept.append(target);
-    [[maybe_unused]] bool released = false;
-    for (TForm *window : std::as_const(m_windows)) {
-        if (window->isVisible())
-            continue;
-        if (kept.contains(window)) {
-            if (warm)
-                prepare(window);
-        } else if (m_entries[window].prepared) {
-            release(window);
-            released = true;
-        }
-    }
-#ifdef __GLIBC__
-    // Where the buffer lay on the heap (the offscreen platform's), the allocator keeps the
-    // freed pages unless asked to give them back.
-    if (released)
-        malloc_trim(0);
-#endif
 }
 
 void WindowStack::prepare(TForm *window)
@@ -224,8 +199,8 @@ void WindowStack::prepare(TForm *window)
     for (TLabel *label : window->findChildren<TLabel *>())
         label->prepareLines();
     accessibility::measured(window);
-    // A window never made yet is made here. One whose platform window Qt has given back
-    // (closed from its title bar: Qt keeps its QWindow) is made again only by its own showing.
+    // A window never made yet is made here; one closed from its title bar (Qt keeps its
+    // QWindow) is made again only by its own showing.
     if (!window->windowHandle())
         window->winId();
     QBackingStore *store = drawingBuffer(window);
@@ -244,17 +219,6 @@ void WindowStack::prepare(TForm *window)
     store->endPaint();
 }
 
-void WindowStack::release(TForm *window)
-{
-    m_entries[window].prepared = false;
-    // A hidden window keeps its whole drawing buffer (2 MB for a page) unless told
-    // otherwise; it is sized back when the window is shown or prepared again.
-    if (QBackingStore *store = drawingBuffer(window); store && store->size() != QSize(1, 1))
-        store->resize(QSize(1, 1));
-    for (TLabel *label : window->findChildren<TLabel *>())
-        label->forgetLines();
-}
-
 void WindowStack::openMenu(TForm *holder, TForm *asker)
 {
     auto *bar = holder->findChild<QMenuBar *>();
@@ -262,41 +226,31 @@ void WindowStack::openMenu(TForm *holder, TForm *asker)
     if (!list)
         return;
     // Opened once the holder is the active window: a list opened before, over the window that
-    // was, makes that window active again under it (a screen reader then reads it).
+    // was, makes that one active again under it (a screen reader then reads it).
     const auto open = [bar, list] {
         bar->setActiveAction(list->menuAction());
-        // As the menu bar's own keys open it: on its first entry.
         if (!list->actions().isEmpty())
             list->setActiveAction(list->actions().constFirst());
     };
-    // One request at a time: an earlier one the holder never answered (its window was never
-    // activated) must not open the list later, nor bring back the window that asked then.
+    // An earlier request the holder never answered (it was never activated) must not open the
+    // list later, nor bring back the window that asked then.
     disconnect(m_pendingOpen);
     disconnect(m_pendingReturn);
-    disconnect(m_pendingChoice);
     if (QApplication::activeWindow() == holder) {
         open();
     } else {
         m_pendingOpen = connect(holder, &TForm::activated, list, open, Qt::SingleShotConnection);
         show(holder);
     }
-    // The list hides before the chosen entry's handler runs; an entry chosen shows its own
-    // window, and the one that asked stays below it.
-    m_menuChosen = false;
-    m_pendingChoice = connect(
-        list, &QMenu::triggered, this,
-        [this] {
-            m_menuChosen = true;
-        },
-        Qt::SingleShotConnection);
+    // The list hides before the chosen entry's handler runs; an entry shows its own window
+    // (no longer the holder is meant to be in front), and the one that asked stays below it.
     m_pendingReturn = connect(
         list, &QMenu::aboutToHide, asker,
         [this, holder, asker = QPointer<TForm>(asker)] {
             QMetaObject::invokeMethod(
                 holder,
                 [this, holder, asker] {
-                    disconnect(m_pendingChoice);
-                    if (!m_menuChosen && asker && asker != holder &&
+                    if (m_meant == holder && asker && asker != holder &&
                         QApplication::activeWindow() == holder)
                         show(asker);
                 },
