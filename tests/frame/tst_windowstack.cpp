@@ -134,8 +134,7 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("meant");
         QTest::addColumn<QString>("active");
-        QTest::newRow("start: the strip over the main window")
-            << u""_s << u"strip"_s << u"strip"_s;
+        QTest::newRow("start: the strip over the main window") << u""_s << u"strip"_s << u"strip"_s;
         QTest::newRow("a page shown") << u"show a"_s << u"a"_s << u"a"_s;
         QTest::newRow("the last of two pages") << u"show a; show b"_s << u"b"_s << u"b"_s;
         QTest::newRow("a page shown again over another")
