@@ -38,10 +38,6 @@ void WindowStack::add(TForm *window)
     connect(window, &TForm::windowActivated, this, [this, window] {
         activated(window);
     });
-    connect(window, &QObject::destroyed, this, [this, window] {
-        m_windows.removeOne(window);
-        m_entries.remove(window);
-    });
     // A click on a menu bar makes its window the active one, but a window manager may say so
     // only once the list is open, and Qt passes over activations while a list is open: it
     // would give the activation back to the window that had it when the list closes, and only
@@ -116,10 +112,11 @@ void WindowStack::activated(TForm *window)
 
 bool WindowStack::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *window = static_cast<TForm *>(watched);
-    const auto entry = m_entries.find(window);
+    // Found before any cast: a window being destroyed (taken back first) is no TForm any more.
+    const auto entry = m_entries.find(watched);
     if (entry == m_entries.end())
         return false;
+    auto *window = static_cast<TForm *>(watched);
     switch (event->type()) {
     case QEvent::PolishRequest:
         // Qt polishes every new window from the event loop, and any window before it is first

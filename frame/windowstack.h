@@ -21,7 +21,7 @@ public:
     using ActiveBefore = std::function<QWidget *(const QWidget *)>;
     explicit WindowStack(ActiveBefore activeBefore = desktop::activeBefore);
 
-    // Looked after from now until it is destroyed or taken back by takeAll().
+    // Looked after from now until taken back by takeAll(), which comes before it is destroyed.
     void add(TForm *window);
     QList<TForm *> takeAll();
     const QList<TForm *> &windows() const;
@@ -57,7 +57,7 @@ private:
 
     ActiveBefore m_activeBefore;
     QList<TForm *> m_windows;
-    QHash<const TForm *, Entry> m_entries;
+    QHash<const QObject *, Entry> m_entries;
     QPointer<TForm> m_meant;
     bool m_meantActivated = false;
     // While the main window's activation is one the student gives on to another program.
