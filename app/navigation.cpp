@@ -1,18 +1,11 @@
 #include "app/navigation.h"
 
 #include "frame/application.h"
-#include "frame/desktop.h"
 #include "frame/form.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-
-#include <memory>
 
 namespace navigation {
 
@@ -128,70 +121,13 @@ void bind(TForm *page, const char *name, int target)
     QObject::connect(button, &QPushButton::clicked, page, [page, target] {
         page->Hide();
         if (target != ShowsNothing)
-            Application.Form(target)->Show();
+            Application.stack().show(Application.Form(target));
     });
 }
 
 const Page &row(int number)
 {
     return pages[static_cast<std::size_t>(number - 1)];
-}
-
-// F10 on any window opens the strip's contents list, as a menu bar's own window does; left
-// without a choice, the window that asked is active again.
-void openContents(TForm *asker)
-{
-    TForm *strip = Application.Form(pagelist::menuStrip);
-    auto *bar = strip->findChild<QMenuBar *>();
-    auto *contents = bar ? bar->findChild<QMenu *>() : nullptr;
-    if (!contents)
-        return;
-    // Opened once the strip is the active window: a menu opened before, over the page that
-    // was, makes the page active again under it (a screen reader then reads the page).
-    const auto open = [bar, contents] {
-        bar->setActiveAction(contents->menuAction());
-        // As the menu bar's own keys open it: on its first entry.
-        if (!contents->actions().isEmpty())
-            contents->setActiveAction(contents->actions().constFirst());
-    };
-    // One request at a time: an earlier one the strip never answered (its window was never
-    // activated) must not open the list later, nor bring back the page that asked then.
-    static QMetaObject::Connection pendingOpen;
-    static QMetaObject::Connection pendingReturn;
-    QObject::disconnect(pendingOpen);
-    QObject::disconnect(pendingReturn);
-    if (QApplication::activeWindow() == strip) {
-        open();
-    } else {
-        pendingOpen =
-            QObject::connect(strip, &TForm::activated, contents, open, Qt::SingleShotConnection);
-        strip->Show();
-    }
-    // The list hides before the chosen entry's handler runs; an entry chosen shows its own
-    // page, and the one that asked stays below it.
-    static QMetaObject::Connection pendingChoice;
-    QObject::disconnect(pendingChoice);
-    const auto chosen = std::make_shared<bool>(false);
-    pendingChoice = QObject::connect(
-        contents, &QMenu::triggered, contents,
-        [chosen] {
-            *chosen = true;
-        },
-        Qt::SingleShotConnection);
-    pendingReturn = QObject::connect(
-        contents, &QMenu::aboutToHide, asker,
-        [strip, asker = QPointer<TForm>(asker), chosen] {
-            QMetaObject::invokeMethod(
-                strip,
-                [strip, asker, chosen] {
-                    QObject::disconnect(pendingChoice);
-                    if (!*chosen && asker && asker != strip &&
-                        QApplication::activeWindow() == strip)
-                        asker->Show();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::SingleShotConnection);
 }
 
 } // namespace
@@ -221,33 +157,26 @@ void wire()
         for (const int target : {p.forward, p.back})
             if (target > 0)
                 leadsTo.append(Application.Form(target));
-        page->setLeadsTo(leadsTo);
+        Application.stack().setLeadsTo(page, leadsTo);
         // A screen reader names the window with its caption when it comes up: where the
         // student is goes with it.
         if (const QString where = place(p.number); !where.isEmpty())
             page->setAccessibleName(page->windowTitle() + QStringLiteral(". ") + where);
+        // F10 on any window opens the strip's contents list, as a menu bar's own window
+        // does; left without a choice, the window that asked is active again.
         auto *contentsKey = new QShortcut(QKeySequence(Qt::Key_F10), page);
         QObject::connect(contentsKey, &QShortcut::activated, page, [page] {
-            openContents(page);
+            Application.stack().openMenu(Application.Form(pagelist::menuStrip), page);
         });
     }
     TForm *strip = Application.Form(pagelist::menuStrip);
-    if (auto *list = strip->findChild<QMenu *>()) {
-        // A click on the bar makes the strip the active window, but a window manager may say
-        // so only once the list is open, and Qt passes over activations while a list is
-        // open: it would give the activation back to the page that had it when the list
-        // closes, and only then to the chosen page (a screen reader names both).
-        QObject::connect(list, &QMenu::aboutToShow, strip, [strip] {
-            desktop::takeActivation(strip);
-        });
-    }
     for (const MenuEntry &e : menu) {
         auto *action = strip->findChild<QAction *>(QLatin1String(e.item));
         if (!action)
             qFatal("the menu strip has no %s", e.item);
         // A menu entry only shows its page: the pages below stay where they are.
         QObject::connect(action, &QAction::triggered, strip, [target = e.page] {
-            Application.Form(target)->Show();
+            Application.stack().show(Application.Form(target));
         });
     }
 }

@@ -154,7 +154,7 @@ qreal TApplication::fittingScale(const QScreen *screen)
 
 void TApplication::adopt(TForm *form)
 {
-    m_forms.append(form);
+    m_stack.add(form);
     if (!m_main) {
         m_main = form;
         form->makeMainWindow();
@@ -178,7 +178,7 @@ void TApplication::clearFramesAbove()
     // other tool windows, and the main window has its own.
     QList<std::pair<const TForm *, QMargins>> framed;
     int titleBar = 0;
-    for (const TForm *form : std::as_const(m_forms)) {
+    for (const TForm *form : Forms()) {
         if (!form->isVisible())
             continue;
         const QMargins frame = desktop::frameExtents(form);
@@ -204,7 +204,7 @@ void TApplication::clearFramesAbove()
         return;
     }
     m_shift = shift;
-    for (TForm *form : std::as_const(m_forms)) {
+    for (TForm *form : Forms()) {
         const QRect declared = form->declaredGeometry();
         if (declared.bottom() >= top)
             form->place(declared.translated(0, shift));
@@ -214,12 +214,12 @@ void TApplication::clearFramesAbove()
 void TApplication::keepInFrontOfPages()
 {
     const int top = m_main->declaredGeometry().top();
-    for (TForm *above : std::as_const(m_forms)) {
+    for (TForm *above : Forms()) {
         if (!above->isVisible() || above->declaredGeometry().bottom() >= top)
             continue;
         // The page highest above it, if any is.
         const TForm *highest = above;
-        for (const TForm *page : std::as_const(m_forms))
+        for (const TForm *page : Forms())
             if (page->isVisible() && page->declaredGeometry().bottom() >= top &&
                 desktop::stackedAbove(page, highest))
                 highest = page;
@@ -230,14 +230,14 @@ void TApplication::keepInFrontOfPages()
 
 TForm *TApplication::Form(int n) const
 {
-    return m_forms.at(n - 1);
+    return Forms().at(n - 1);
 }
 
 int TApplication::Run()
 {
     if (!m_main)
         return 0;
-    m_main->Show();
+    m_stack.show(m_main);
     const int code = QApplication::exec();
     DestroyForms();
     return code;
@@ -245,7 +245,7 @@ int TApplication::Run()
 
 void TApplication::DestroyForms()
 {
-    const QList<TForm *> forms = std::exchange(m_forms, {});
+    const QList<TForm *> forms = m_stack.takeAll();
     m_main = nullptr;
     m_shift = 0;
     for (auto it = forms.crbegin(); it != forms.crend(); ++it)

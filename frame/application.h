@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/form.h"
+#include "frame/windowstack.h"
 
 #include <QList>
 #include <QRect>
@@ -45,7 +46,9 @@ public:
     TForm *MainForm() const { return m_main; }
     // Window n of the registry, counted from 1 in the order the windows were created.
     TForm *Form(int n) const;
-    const QList<TForm *> &Forms() const { return m_forms; }
+    const QList<TForm *> &Forms() const { return m_stack.windows(); }
+    // The windows as the student meets them: which is in front, what each leads to.
+    WindowStack &stack() { return m_stack; }
     // Destroys every window (Run does it when the main window closes).
     void DestroyForms();
 
@@ -62,7 +65,7 @@ private:
     void keepInFrontOfPages();
 
     std::unique_ptr<QApplication> m_app;
-    QList<TForm *> m_forms;
+    WindowStack m_stack;
     TForm *m_main = nullptr;
     int m_shift = 0;
 };

@@ -5,13 +5,11 @@
 #include <QStringList>
 #include <QWidget>
 
-class QBackingStore;
-
 // A window of the textbook: a tool-window border with a caption and a close button only,
 // a fixed client size, a white background, its client area placed on the screen.
-// Show() makes it visible, brings it to the front and activates it; Hide() keeps all it
-// holds. The first activation focuses the first control in tab order; later ones give the
-// focus back to the control that had it last.
+// Show() asks the window stack it belongs to (the application's) to make it visible, bring it
+// to the front and activate it; Hide() keeps all it holds. The first activation focuses the
+// first control in tab order; later ones give the focus back to the control that had it last.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -21,6 +19,8 @@ public:
 
     void Show();
     void Hide();
+    // Visible at its place and in front, not activated (what the stack's show does with it).
+    void bringUp();
     // Becomes the window whose closing ends the program.
     void makeMainWindow();
     bool isMainWindow() const { return m_main; }
@@ -37,12 +37,13 @@ public:
     // Qt 6.4's own setTabOrder cannot move a widget in front of one created before it.)
     void setTabStops(const QStringList &names);
 
-    // The windows this one's buttons lead to: while it is shown their drawing buffers are kept,
-    // made ahead if need be, so that a flip to them paints into memory already in place.
-    void setLeadsTo(const QList<TForm *> &windows);
-    QStringList tabStops() const { return m_tabStopNames; }
-
 signals:
+    // Show() was called.
+    void showRequested();
+    // The window system made it the active window (every time; after its own focus work).
+    void windowActivated();
+    // The window's activation event, as its stack passes it on: not every activation by the
+    // window system is the window's own (see WindowStack).
     void activated();
 
 protected:
@@ -56,13 +57,6 @@ protected:
 
 private:
     static void raiseWindowedControls(QWidget *container);
-    // Gives back the drawing buffers and laid-out texts of hidden windows that no shown
-    // window leads to and, when warm is set, makes those of the ones shown windows lead to.
-    void settleBuffers(bool warm);
-    void prepare();
-    void release();
-    // The window's drawing buffer while its platform window exists, else null.
-    QBackingStore *drawingBuffer() const;
     void focusFirstControl();
     QWidget *focusTarget(QWidget *stop) const;
     int stopIndexOf(const QWidget *focused) const;
@@ -74,11 +68,6 @@ private:
     QRect m_declared;
     QRect m_place;
     QPointer<TForm> m_owner;
-    QList<QPointer<TForm>> m_leadsTo;
-    bool m_settleAfterPaint = false;
-    bool m_prepared = false; // may hold a drawing buffer and laid-out texts
     bool m_main = false;
-    // Minimised since its last activation (the main window).
-    bool m_minimisedSince = false;
     bool m_activatedBefore = false;
 };
