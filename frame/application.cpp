@@ -93,7 +93,7 @@ void TApplication::Initialize()
     accessibility::install();
     textstyle::registerFonts();
     // Once per application object, which owns it.
-    if (!dynamic_cast<FrameStyle *>(QApplication::style())) {
+    if (!qobject_cast<FrameStyle *>(QApplication::style())) {
         QApplication::setStyle(new FrameStyle);
         // The style's own colours, not the desktop's: a focused field's outline, a chosen
         // item, are the same on every system (Windows' highlight is too light on white).

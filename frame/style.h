@@ -8,6 +8,8 @@
 // bar's, so that a bar in the pages' 16 px face stands in a strip 20 px high.
 class FrameStyle final : public QProxyStyle
 {
+    Q_OBJECT
+
 public:
     FrameStyle();
 
