@@ -3,14 +3,12 @@
 #include "frame/textstyle.h"
 
 #include <QLabel>
-#include <QTextLayout>
-
-#include <memory>
 
 // A text of a page: no background of its own, plain text with explicit line breaks only,
 // sized to its text from its top-left corner (1 x 1 while empty) unless autoSize is off.
-// The size follows every change of the text, also one made through a QLabel pointer; the
-// labels of a page not yet shown are measured when it is first shown or drawn.
+// The size follows every change of the text: at once through its own setText, by the next
+// paint through a QLabel pointer; the labels of a page not yet shown are measured when it is
+// first shown or drawn. Drawn by QLabel, but for the lines of a listing a pitch apart.
 class TLabel final : public QLabel
 {
     Q_OBJECT
@@ -24,8 +22,8 @@ class TLabel final : public QLabel
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    // A label that is a window of its own is sized here; a label on a page is sized on
-    // every path to its text, QLabel's own setText included.
+    // Sizes the label at once; QLabel's own setText sizes it once its container is laid out
+    // again, before the next paint.
     void setText(const QString &text);
     // The declared box; a self-sizing label keeps only its top-left corner.
     void setGeometry(const QRect &rect);
@@ -42,10 +40,8 @@ public:
     int linePitch() const { return m_linePitch; }
     void setLinePitch(int pitch);
 
-    // Measures the text and lays it out for drawing ahead of its paint (its window is a flip
-    // away), or drops that layout (its window is out of reach).
-    void prepareLines();
-    void forgetLines();
+    // Measures the text ahead of its window's first showing (its window is a flip away).
+    void measure();
     // The font the label's style asks for.
     QFont styleFont() const;
 
@@ -57,14 +53,11 @@ protected:
 
 private:
     friend class LabelSizer;
-    // The box a text laid out in a font needs: as high as its lines, as wide as the widest
-    // line's advance or ink (an italic's overhang), so that no glyph is cut.
-    static QSize textBox(const QTextLayout &layout, const QFont &font);
-    // The lines of a text as QLabel places them: at the font's spacing, each on whole pixels,
-    // or (pitch > 0) that far apart.
-    static std::unique_ptr<QTextLayout> laidOut(const QString &text, const QFont &font, int pitch);
-    // The label's text laid out, once per text, font and pitch, for measuring and drawing.
-    const QTextLayout &lines(const QString &text);
+    // The box QLabel lays lines out in.
+    static QSize lineBox(const QString &lines, const QFont &font);
+    // The box a text needs in a font: as high as its lines (pitch > 0: that far apart), as wide
+    // as the widest line's advance or ink (an italic's overhang), so that no glyph is cut.
+    static QSize textBox(const QString &text, const QFont &font, int pitch);
     // The step between this label's lines, 0 for the font's own.
     int pitch() const;
     void watchParent();
@@ -82,8 +75,4 @@ private:
     QString m_measuredText;
     QSize m_measuredBox;
     bool m_measured = false;
-    std::unique_ptr<QTextLayout> m_lines;
-    QString m_linesText;
-    QFont m_linesFont;
-    int m_linesPitch = 0;
 };
