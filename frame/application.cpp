@@ -7,10 +7,7 @@
 #include "frame/textstyle.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
-#include <QPixmap>
-#include <QResource>
 #include <QScreen>
 #include <QTranslator>
 
@@ -100,16 +97,8 @@ void TApplication::Initialize()
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
     QIcon icon;
-    QDirIterator it(u":/icon"_s, QDir::Files);
-    while (it.hasNext()) {
-        // Raw premultiplied pixels, N x N, stored uncompressed: used in place, never decoded.
-        const QResource raw(it.next());
-        const int side = int(std::lround(std::sqrt(double(raw.size()) / 4)));
-        if (raw.compressionAlgorithm() != QResource::NoCompression || side * side * 4 != raw.size())
-            continue;
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(raw.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied)));
-    }
+    for (const int side : {16, 32, 48, 64, 128})
+        icon.addFile(u":/icon/icon-%1.png"_s.arg(side), QSize(side, side));
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"zummarit"_s);
