@@ -5,6 +5,8 @@
 int main(int, char **)
 {
     Application.Initialize();
-    CreateForms();
-    return Application.Run();
+    CreateTitlePage();
+    // The student sees the title page first; the other windows are made right after it is
+    // painted, before any input is handled.
+    return Application.Run(CreateOtherForms);
 }

@@ -153,6 +153,14 @@ protected:
     {
         const QEvent::Type type = event->type();
         m_lastWasPaint = type == QEvent::Paint;
+        // A window paints its widgets one Paint event after another, then flushes: the first
+        // other event after its first paint comes once that is on the screen (a program may
+        // go on working before its event loop runs again).
+        if (m_frontPainting && !m_lastWasPaint) {
+            m_frontPainting = false;
+            m_paintedAt = sinceStart();
+            proceedOnceReady();
+        }
         if (!watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
@@ -168,16 +176,15 @@ protected:
         if (type == QEvent::Show && w->isWindow() && w->windowType() != Qt::Popup) {
             if (!m_front) {
                 m_front = w;
-                waitPainted(w, [this] {
-                    m_paintedAt = sinceStart();
-                    proceedOnceReady();
-                });
+                m_timeout.start();
             } else if (m_awaitingShow && w != m_from) {
                 m_awaitingShow = false;
                 m_watchedShown = w;
                 waitPainted(w, m_onShown);
             }
         }
+        if (type == QEvent::Paint && w == m_front && m_paintedAt < 0 && !m_frontPainting)
+            m_frontPainting = true;
         if (type == QEvent::Paint && w == m_watched && m_onPainted) {
             // Queued: it runs once this paint and the flush of its window have returned.
             m_watched = nullptr;
@@ -203,6 +210,7 @@ private:
         if (m_paintedAt < 0 || m_readyAt < 0 || m_proceeded)
             return;
         m_proceeded = true;
+        m_timeout.stop();
         QTimer::singleShot(0, this, [this] { firstPainted(); });
     }
 
@@ -364,6 +372,7 @@ private:
     const QString m_firstName;
     int m_made = 0;
     double m_paintedAt = -1;
+    bool m_frontPainting = false;
     double m_readyAt = -1;
     bool m_proceeded = false;
     QPointer<QWidget> m_front; // the first window shown

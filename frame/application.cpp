@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QEventLoop>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cmath>
@@ -54,6 +57,30 @@ void installQtTexts()
     if (translator->load(u":/translations/qtbase_ru.qm"_s))
         QCoreApplication::installTranslator(translator);
 }
+
+// Ends an event loop once a window has painted.
+class QuitOnPaint final : public QObject
+{
+public:
+    QuitOnPaint(QWidget *window, QEventLoop *loop) : m_window(window), m_loop(loop)
+    {
+        window->installEventFilter(this);
+    }
+    ~QuitOnPaint() override { m_window->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The paint and the flush to the screen are done when the loop next looks.
+        if (event->type() == QEvent::Paint)
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QEventLoop *m_loop;
+};
 
 } // namespace
 
@@ -203,11 +230,34 @@ TForm *TApplication::Form(int n) const
     return m_forms.at(n - 1);
 }
 
-int TApplication::Run()
+int TApplication::Run(const std::function<void()> &createRest)
 {
     if (!m_main)
         return 0;
+#ifdef Q_OS_WASM
+    // A browser's page cannot wait in an event loop of its own: every window first.
+    if (createRest)
+        createRest();
     m_main->Show();
+#else
+    if (createRest) {
+        {
+            // Its activation handler may show another window: it runs once they all exist.
+            const QSignalBlocker held(m_main);
+            m_main->Show();
+            QEventLoop painting;
+            QuitOnPaint quit(m_main, &painting);
+            // A window manager that never shows the window does not hold the book up.
+            QTimer::singleShot(2000, &painting, &QEventLoop::quit);
+            painting.exec(QEventLoop::ExcludeUserInputEvents);
+            createRest();
+        }
+        if (m_main->isActiveWindow())
+            emit m_main->activated();
+    } else {
+        m_main->Show();
+    }
+#endif
     const int code = QApplication::exec();
     DestroyForms();
     return code;

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QRect>
+
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -39,8 +41,10 @@ public:
     }
 
     // Shows the main window and processes events until it is closed; then destroys every
-    // window. Returns the exit code.
-    int Run();
+    // window. Returns the exit code. With createRest, the main window is shown first and,
+    // once it has painted and before any input is handled, createRest makes the other
+    // windows; the main window's activated signal waits for them.
+    int Run(const std::function<void()> &createRest = {});
 
     TForm *MainForm() const { return m_main; }
     // Window n of the registry, counted from 1 in the order the windows were created.
