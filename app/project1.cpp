@@ -6,7 +6,7 @@ int main(int, char **)
 {
     Application.Initialize();
     CreateTitlePage();
-    // The student sees the title page first; the other windows are made right after it is
-    // painted, before any input is handled.
-    return Application.Run(CreateOtherForms);
+    // The student sees the title page first; the other windows are made while it comes up
+    // and right after, before any input is handled.
+    return Application.Run(CreateNextForm);
 }

@@ -4,32 +4,39 @@
 #include "frame/application.h"
 #include "pages/units.h"
 
+void CreateForms()
+{
+    CreateTitlePage();
+    while (CreateNextForm()) {
+    }
+}
+
 namespace {
 
-void createForms(int first, int last)
+void createForm(int n)
 {
     pagelist::createInOrder(
         [](auto *&form) {
             Application.CreateForm(form);
         },
-        first, last);
+        n, n);
 }
 
 } // namespace
 
-void CreateForms()
-{
-    CreateTitlePage();
-    CreateOtherForms();
-}
-
 void CreateTitlePage()
 {
-    createForms(1, 1);
+    createForm(1);
 }
 
-void CreateOtherForms()
+bool CreateNextForm()
 {
-    createForms(2, pagelist::count);
+    const auto next = int(Application.Forms().size()) + 1;
+    if (next > pagelist::count)
+        return false;
+    createForm(next);
+    if (next < pagelist::count)
+        return true;
     navigation::wire();
+    return false;
 }

@@ -4,7 +4,7 @@
 // (the first, the title page, becomes the main window), then wires the reading order between
 // them. The page list is kept in pages/CMakeLists.txt.
 void CreateForms();
-// The same in two steps, as the program starts: the title page alone, then (once it is on the
-// screen) windows 2 to the last, in order, and the wiring.
+// The same in steps, as the program starts: the title page alone, then each call the next
+// window, the wiring with the last; false once they all exist.
 void CreateTitlePage();
-void CreateOtherForms();
+bool CreateNextForm();

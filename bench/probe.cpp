@@ -2,8 +2,8 @@
 // program's events from inside its QApplication and reports on the descriptor BENCH_FD
 // (stdout by default) one "key value" line per figure. BENCH_MODE says what to do once the
 // first window shown has painted:
-//   start   report when the first window painted and when all BENCH_WINDOWS windows were
-//           ready, the memory, quit
+//   start   report when the first window painted (and the peak memory then) and when all
+//           BENCH_WINDOWS windows were ready, the memory, quit
 //   flip    click Button2 of the window in front, each time until the window it shows has
 //           painted (the clock starts before the click); wraps to BENCH_FIRST. In rounds of
 //           BENCH_COUNT flips, each started by a line on stdin; stdin's end stops it
@@ -159,6 +159,7 @@ protected:
         if (m_frontPainting && !m_lastWasPaint) {
             m_frontPainting = false;
             m_paintedAt = sinceStart();
+            m_paintedPeakKb = statusKb("VmHWM");
             proceedOnceReady();
         }
         if (!watched->isWidgetType())
@@ -183,8 +184,11 @@ protected:
                 waitPainted(w, m_onShown);
             }
         }
-        if (type == QEvent::Paint && w == m_front && m_paintedAt < 0 && !m_frontPainting)
+        if (type == QEvent::Paint && w == m_front && m_paintedAt < 0 && !m_frontPainting) {
             m_frontPainting = true;
+            // An idle program has an event for the probe all the same.
+            QTimer::singleShot(0, this, [] {});
+        }
         if (type == QEvent::Paint && w == m_watched && m_onPainted) {
             // Queued: it runs once this paint and the flush of its window have returned.
             m_watched = nullptr;
@@ -217,6 +221,7 @@ private:
     void firstPainted()
     {
         report("painted_ms", m_paintedAt);
+        report("painted_VmHWM", double(m_paintedPeakKb));
         report("built_ms", m_readyAt);
         report("windows", double(m_made));
         reportMemory("");
@@ -373,6 +378,7 @@ private:
     int m_made = 0;
     double m_paintedAt = -1;
     bool m_frontPainting = false;
+    long m_paintedPeakKb = -1;
     double m_readyAt = -1;
     bool m_proceeded = false;
     QPointer<QWidget> m_front; // the first window shown

@@ -8,10 +8,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QEventLoop>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QTranslator>
 
 #include <cmath>
@@ -58,28 +56,27 @@ void installQtTexts()
         QCoreApplication::installTranslator(translator);
 }
 
-// Ends an event loop once a window has painted.
-class QuitOnPaint final : public QObject
+// Notes that a window has painted.
+class NoticePaint final : public QObject
 {
 public:
-    QuitOnPaint(QWidget *window, QEventLoop *loop) : m_window(window), m_loop(loop)
+    NoticePaint(QWidget *window, bool *painted) : m_window(window), m_painted(painted)
     {
         window->installEventFilter(this);
     }
-    ~QuitOnPaint() override { m_window->removeEventFilter(this); }
+    ~NoticePaint() override { m_window->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        // The paint and the flush to the screen are done when the loop next looks.
         if (event->type() == QEvent::Paint)
-            m_loop->quit();
+            *m_painted = true;
         return false;
     }
 
 private:
     QWidget *m_window;
-    QEventLoop *m_loop;
+    bool *m_painted;
 };
 
 } // namespace
@@ -230,34 +227,35 @@ TForm *TApplication::Form(int n) const
     return m_forms.at(n - 1);
 }
 
-int TApplication::Run(const std::function<void()> &createRest)
+int TApplication::Run(const std::function<bool()> &createNext)
 {
     if (!m_main)
         return 0;
+    if (createNext) {
+        // Its activation handler may show another window: it runs once they all exist.
+        const QSignalBlocker held(m_main);
 #ifdef Q_OS_WASM
-    // A browser's page cannot wait in an event loop of its own: every window first.
-    if (createRest)
-        createRest();
-    m_main->Show();
-#else
-    if (createRest) {
-        {
-            // Its activation handler may show another window: it runs once they all exist.
-            const QSignalBlocker held(m_main);
-            m_main->Show();
-            QEventLoop painting;
-            QuitOnPaint quit(m_main, &painting);
-            // A window manager that never shows the window does not hold the book up.
-            QTimer::singleShot(2000, &painting, &QEventLoop::quit);
-            painting.exec(QEventLoop::ExcludeUserInputEvents);
-            createRest();
+        // A browser's page paints only once the program's start-up has returned.
+        while (createNext()) {
         }
-        if (m_main->isActiveWindow())
-            emit m_main->activated();
+        m_main->Show();
+#else
+        bool painted = false;
+        const NoticePaint notice(m_main, &painted);
+        m_main->Show();
+        // Until the window system has shown the main window, the events it sends (but input)
+        // are taken between one window made and the next: the main window paints as soon as
+        // it can. Then the rest are made.
+        do {
+            if (!painted)
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        } while (createNext());
+#endif
     } else {
         m_main->Show();
     }
-#endif
+    if (createNext && m_main->isActiveWindow())
+        emit m_main->activated();
     const int code = QApplication::exec();
     DestroyForms();
     return code;
