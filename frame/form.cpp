@@ -83,7 +83,7 @@ void TForm::prepare()
     // Its texts measured and laid out, as its first showing would, but before the flip.
     ensurePolished();
     for (TLabel *label : findChildren<TLabel *>())
-        label->measure();
+        label->prepareLines();
     accessibility::measured(this);
     // A window never made yet is made here. One whose platform window Qt has given back
     // (closed from its title bar: Qt keeps its QWindow) is made again only by its own showing.
@@ -112,6 +112,8 @@ void TForm::release()
     // otherwise; Qt sizes it back to the window before the next paint after show.
     if (QBackingStore *store = drawingBuffer(); store && store->size() != QSize(1, 1))
         store->resize(QSize(1, 1));
+    for (TLabel *label : findChildren<TLabel *>())
+        label->forgetLines();
 }
 
 QBackingStore *TForm::drawingBuffer() const

@@ -11,9 +11,11 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 QFont styleFont(TextStyle style);
@@ -41,7 +43,7 @@ protected:
 
 namespace {
 
-// One for every container of labels, made with the application object and gone with it.
+// One filter on every container of labels, made with the application object and gone with it.
 QObject *labelSizer()
 {
     static QPointer<LabelSizer> sizer;
@@ -234,29 +236,57 @@ void TLabel::setLinePitch(int pitch)
 
 void TLabel::paintEvent(QPaintEvent *event)
 {
-    const int step = pitch();
     const QString t = text();
-    if (step <= 0 || !t.contains(u'\n')) {
+    if (t.isEmpty() || alignment() != (Qt::AlignLeft | Qt::AlignTop)) {
         QLabel::paintEvent(event);
         return;
     }
-    // Lines a pitch apart: each drawn as QLabel draws a label of that line alone, in a box of
-    // its own height, so that where lines stand closer than that neither reaches into the
-    // other.
+    // QLabel lays its text out and shapes it anew on every paint, most of a page flip: the
+    // lines are laid out once per text, font and pitch, and drawn as QLabel draws them.
+    const QTextLayout &laid = lines(t);
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
-    const int flags = int(alignment()) | Qt::TextForceLeftToRight;
-    const QStringList lines = t.split(u'\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (line.isEmpty())
-            continue;
-        const QRect box(0, i * step, width(), lineBox(line, font()).height());
-        painter.setClipRect(box);
-        style()->drawItemText(&painter, box, flags, option.palette, isEnabled(), line,
-                              foregroundRole());
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    // A line a pitch apart is drawn in a box of its own height, as a label of that line
+    // alone would be: where lines stand closer than that, neither reaches into the other.
+    const bool pitched = pitch() > 0 && laid.lineCount() > 1;
+    for (int i = 0; i < laid.lineCount(); ++i) {
+        const QTextLine line = laid.lineAt(i);
+        if (pitched)
+            painter.setClipRect(
+                QRect(0, int(line.y()), width(), int(std::ceil(line.height()))));
+        line.draw(&painter, QPointF(0, 0));
     }
+}
+
+const QTextLayout &TLabel::lines(const QString &text)
+{
+    const int step = pitch();
+    if (m_lines && m_linesPitch == step && m_linesFont == font() && m_linesText == text)
+        return *m_lines;
+    // One layout of all lines, as QLabel's: its lines a pitch apart, or as far apart as
+    // QLabel sets two lines of the font.
+    const int spacing = step > 0 ? step
+                                 : lineBox(QStringLiteral("x\nx"), font()).height() -
+                                       lineBox(QStringLiteral("x"), font()).height();
+    QString separated = text;
+    separated.replace(u'\n', QChar::LineSeparator);
+    m_lines = std::make_unique<QTextLayout>(separated, font());
+    m_lines->setCacheEnabled(true);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::ManualWrap);
+    m_lines->setTextOption(option);
+    m_lines->beginLayout();
+    for (QTextLine line = m_lines->createLine(); line.isValid(); line = m_lines->createLine()) {
+        line.setLineWidth(0x1000000);
+        line.setPosition(QPointF(0, line.lineNumber() * spacing));
+    }
+    m_lines->endLayout();
+    m_linesText = text;
+    m_linesFont = font();
+    m_linesPitch = step;
+    return *m_lines;
 }
 
 void TLabel::fit()
@@ -284,10 +314,19 @@ void TLabel::fit()
         resize(m_measuredBox);
 }
 
-void TLabel::measure()
+void TLabel::prepareLines()
 {
-    // A label polished on its own before its page was is not measured by the page's polish.
+    // Measured here too: a label polished on its own before its page was is not measured by
+    // the page's polish.
     fit();
+    const QString t = text();
+    if (!t.isEmpty() && alignment() == (Qt::AlignLeft | Qt::AlignTop))
+        lines(t);
+}
+
+void TLabel::forgetLines()
+{
+    m_lines.reset();
 }
 
 QSize TLabel::lineBox(const QString &lines, const QFont &font)

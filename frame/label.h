@@ -3,12 +3,15 @@
 #include "frame/textstyle.h"
 
 #include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
 
 // A text of a page: no background of its own, plain text with explicit line breaks only,
 // sized to its text from its top-left corner (1 x 1 while empty) unless autoSize is off.
 // The size follows every change of the text: at once through its own setText, by the next
 // paint through a QLabel pointer; the labels of a page not yet shown are measured when it is
-// first shown or drawn. Drawn by QLabel, but for the lines of a listing a pitch apart.
+// first shown or drawn. Drawn as QLabel draws it, from a layout kept between paints.
 class TLabel final : public QLabel
 {
     Q_OBJECT
@@ -40,8 +43,10 @@ public:
     int linePitch() const { return m_linePitch; }
     void setLinePitch(int pitch);
 
-    // Measures the text ahead of its window's first showing (its window is a flip away).
-    void measure();
+    // Measures the text and lays it out for drawing ahead of its paint (its window is a flip
+    // away), or drops that layout (its window is out of reach).
+    void prepareLines();
+    void forgetLines();
     // The font the label's style asks for.
     QFont styleFont() const;
 
@@ -60,6 +65,8 @@ private:
     static QSize textBox(const QString &text, const QFont &font, int pitch);
     // The step between this label's lines, 0 for the font's own.
     int pitch() const;
+    // The label's text laid out for drawing, once per text, font and pitch.
+    const QTextLayout &lines(const QString &text);
     void watchParent();
     void restyle();
     void fit();
@@ -75,4 +82,8 @@ private:
     QString m_measuredText;
     QSize m_measuredBox;
     bool m_measured = false;
+    std::unique_ptr<QTextLayout> m_lines;
+    QString m_linesText;
+    QFont m_linesFont;
+    int m_linesPitch = 0;
 };
