@@ -6,6 +6,7 @@
 #include "frame/style.h"
 #include "frame/textstyle.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
@@ -246,10 +247,18 @@ int TApplication::Run(const std::function<bool()> &createNext)
         // Until the window system has shown the main window, the events it sends (but input)
         // are taken between one window made and the next: the main window paints as soon as
         // it can. Then the rest are made.
-        do {
+        // A screen reader may be listening by now. What Qt tells it of a hidden window's objects
+        // keeps them unseen once shown (see accessibility.cpp): the windows are made unheard,
+        // and it meets them when they are shown.
+        bool more = true;
+        while (more) {
             if (!painted)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        } while (createNext());
+            const QAccessible::UpdateHandler previous =
+                QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+            more = createNext();
+            QAccessible::installUpdateHandler(previous);
+        }
 #endif
     } else {
         m_main->Show();
