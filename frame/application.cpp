@@ -246,10 +246,9 @@ int TApplication::Run(const std::function<bool()> &createNext)
         m_main->Show();
         // Until the window system has shown the main window, the events it sends (but input)
         // are taken between one window made and the next: the main window paints as soon as
-        // it can. Then the rest are made.
-        // A screen reader may be listening by now. What Qt tells it of a hidden window's objects
-        // keeps them unseen once shown (see accessibility.cpp): the windows are made unheard,
-        // and it meets them when they are shown.
+        // it can. Then the rest are made. A screen reader may be listening by now, and what Qt
+        // tells it of a hidden window's objects keeps them unseen once shown (see
+        // accessibility.cpp): the windows are made unheard; it meets them when they are shown.
         bool more = true;
         while (more) {
             if (!painted)
