@@ -5,6 +5,8 @@
 int main(int, char **)
 {
     Application.Initialize();
-    CreateForms();
-    return Application.Run();
+    CreateTitlePage();
+    // The student sees the title page first; the other windows are made while it comes up
+    // and right after, before any input is handled.
+    return Application.Run(CreateNextForm);
 }

@@ -2,13 +2,16 @@
 // program's events from inside its QApplication and reports on the descriptor BENCH_FD
 // (stdout by default) one "key value" line per figure. BENCH_MODE says what to do once the
 // first window shown has painted:
-//   start   report when the windows were built and the first one painted, the memory, quit
+//   start   report when the first window painted (and the peak memory then) and when all
+//           BENCH_WINDOWS windows were ready, the memory, quit
 //   flip    click Button2 of the window in front, each time until the window it shows has
 //           painted (the clock starts before the click); wraps to BENCH_FIRST. In rounds of
 //           BENCH_COUNT flips, each started by a line on stdin; stdin's end stops it
 //   visit   show and hide every window TForm2, TForm3, ... once (the menu strip stays shown),
 //           report the memory kept
-// Every picture decode (libturbojpeg, QImage::fromData) is reported with where it ran.
+// Every picture decode (libturbojpeg, QImage::fromData) is reported with where it ran. The
+// windows are ready when the event loop runs again after the last of them was made (the first
+// posted event delivered after it): a program may make some of them after its first paint.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -130,6 +133,7 @@ class Probe final : public QObject
 public:
     Probe()
         : m_mode(qgetenv("BENCH_MODE")), m_count(qEnvironmentVariableIntValue("BENCH_COUNT")),
+          m_windows(std::max(1, qEnvironmentVariableIntValue("BENCH_WINDOWS"))),
           m_firstName(QString::fromLocal8Bit(qgetenv("BENCH_FIRST")))
     {
     }
@@ -149,25 +153,41 @@ protected:
     {
         const QEvent::Type type = event->type();
         m_lastWasPaint = type == QEvent::Paint;
+        // A window paints its widgets one Paint event after another, then flushes: the first
+        // other event after its first paint comes once that is on the screen (a program may
+        // go on working before its event loop runs again).
+        if (m_frontPainting && !m_lastWasPaint) {
+            m_frontPainting = false;
+            m_paintedAt = sinceStart();
+            m_paintedPeakKb = statusKb("VmHWM");
+            proceedOnceReady();
+        }
         if (!watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
         if (m_lastWasPaint)
             m_lastPainted = w->window();
+        if (type == QEvent::Create && !w->parentWidget())
+            ++m_made;
+        // Always posted, never sent: the event loop is running again.
+        if (type == QEvent::PolishRequest && m_made >= m_windows && m_readyAt < 0) {
+            m_readyAt = sinceStart();
+            proceedOnceReady();
+        }
         if (type == QEvent::Show && w->isWindow() && w->windowType() != Qt::Popup) {
             if (!m_front) {
                 m_front = w;
-                report("built_ms", sinceStart());
-                int windows = 0;
-                for (QWidget *top : QApplication::topLevelWidgets())
-                    windows += top->windowType() != Qt::Popup;
-                report("windows", double(windows));
-                waitPainted(w, [this] { firstPainted(); });
+                m_timeout.start();
             } else if (m_awaitingShow && w != m_from) {
                 m_awaitingShow = false;
                 m_watchedShown = w;
                 waitPainted(w, m_onShown);
             }
+        }
+        if (type == QEvent::Paint && w == m_front && m_paintedAt < 0 && !m_frontPainting) {
+            m_frontPainting = true;
+            // An idle program has an event for the probe all the same.
+            QTimer::singleShot(0, this, [] {});
         }
         if (type == QEvent::Paint && w == m_watched && m_onPainted) {
             // Queued: it runs once this paint and the flush of its window have returned.
@@ -188,9 +208,22 @@ private:
         m_timeout.start();
     }
 
+    // Once the first window has painted and every window is ready, in either order.
+    void proceedOnceReady()
+    {
+        if (m_paintedAt < 0 || m_readyAt < 0 || m_proceeded)
+            return;
+        m_proceeded = true;
+        m_timeout.stop();
+        QTimer::singleShot(0, this, [this] { firstPainted(); });
+    }
+
     void firstPainted()
     {
-        report("painted_ms", sinceStart());
+        report("painted_ms", m_paintedAt);
+        report("painted_VmHWM", double(m_paintedPeakKb));
+        report("built_ms", m_readyAt);
+        report("windows", double(m_made));
         reportMemory("");
         if (m_mode == "flip")
             startFlips();
@@ -340,7 +373,14 @@ public:
 private:
     const QByteArray m_mode;
     const int m_count;
+    const int m_windows; // the windows the program makes
     const QString m_firstName;
+    int m_made = 0;
+    double m_paintedAt = -1;
+    bool m_frontPainting = false;
+    long m_paintedPeakKb = -1;
+    double m_readyAt = -1;
+    bool m_proceeded = false;
     QPointer<QWidget> m_front; // the first window shown
     bool m_lastWasPaint = false;
     QPointer<QWidget> m_lastPainted;

@@ -132,4 +132,14 @@ void describe(QWidget *window)
     Announcer::listen(window);
 }
 
+bool unheard(const std::function<bool()> &make)
+{
+    // Qt's own hook for where its accessibility events go; put back as it was.
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+    const bool result = make();
+    QAccessible::installUpdateHandler(previous);
+    return result;
+}
+
 } // namespace accessibility

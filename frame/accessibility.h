@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace accessibility {
@@ -14,5 +16,11 @@ void install();
 // its verdicts are said as they are written. Call once the content is built, before
 // controls are raised.
 void describe(QWidget *window);
+
+// Runs make and returns what it returns, telling a screen reader nothing of what it does.
+// Qt tells a listening screen reader of a hidden window's objects as they are made, and the
+// screen reader keeps them with the states they have then, not showing: its flat review
+// skips them once they are shown. Made unheard, they are met first when shown.
+bool unheard(const std::function<bool()> &make);
 
 } // namespace accessibility

@@ -7,11 +7,9 @@
 #include "frame/textstyle.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
-#include <QPixmap>
-#include <QResource>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTranslator>
 
 #include <cmath>
@@ -58,6 +56,29 @@ void installQtTexts()
         QCoreApplication::installTranslator(translator);
 }
 
+// Notes that a window has painted.
+class NoticePaint final : public QObject
+{
+public:
+    NoticePaint(QWidget *window, bool *painted) : m_window(window), m_painted(painted)
+    {
+        window->installEventFilter(this);
+    }
+    ~NoticePaint() override { m_window->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            *m_painted = true;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    bool *m_painted;
+};
+
 } // namespace
 
 TApplication::TApplication() = default;
@@ -100,16 +121,8 @@ void TApplication::Initialize()
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
     QIcon icon;
-    QDirIterator it(u":/icon"_s, QDir::Files);
-    while (it.hasNext()) {
-        // Raw premultiplied pixels, N x N, stored uncompressed: used in place, never decoded.
-        const QResource raw(it.next());
-        const int side = int(std::lround(std::sqrt(double(raw.size()) / 4)));
-        if (raw.compressionAlgorithm() != QResource::NoCompression || side * side * 4 != raw.size())
-            continue;
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(raw.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied)));
-    }
+    for (const int side : {16, 32, 48, 64, 128})
+        icon.addFile(u":/icon/icon-%1.png"_s.arg(side), QSize(side, side));
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"zummarit"_s);
@@ -233,11 +246,39 @@ TForm *TApplication::Form(int n) const
     return Forms().at(n - 1);
 }
 
-int TApplication::Run()
+int TApplication::Run(const std::function<bool()> &createNext)
 {
     if (!m_main)
         return 0;
-    m_stack.show(m_main);
+    if (createNext) {
+        // Its activation handler may show another window: it runs once they all exist.
+        const QSignalBlocker held(m_main);
+#ifdef Q_OS_WASM
+        // A browser's page paints only once the program's start-up has returned.
+        while (createNext()) {
+        }
+        m_stack.show(m_main);
+#else
+        bool painted = false;
+        const NoticePaint notice(m_main, &painted);
+        m_stack.show(m_main);
+        // Until the window system has shown the main window, the events it sends (but input)
+        // are taken between one window made and the next: the main window paints as soon as
+        // it can. Then the rest are made, unheard by a screen reader that may be listening by
+        // now: it meets their objects when they are shown.
+        bool more = true;
+        while (more) {
+            if (!painted)
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            more = accessibility::unheard(createNext);
+        }
+#endif
+    } else {
+        m_stack.show(m_main);
+    }
+    // The activation held back, given to the stack now.
+    if (createNext && m_main->isActiveWindow())
+        emit m_main->windowActivated();
     const int code = QApplication::exec();
     DestroyForms();
     return code;

@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QRect>
+
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -40,8 +42,11 @@ public:
     }
 
     // Shows the main window and processes events until it is closed; then destroys every
-    // window. Returns the exit code.
-    int Run();
+    // window. Returns the exit code. With createNext, which makes the next of the other
+    // windows and says whether any is left, the main window is shown first and the others
+    // are made before any input is handled: one at a time while the main window waits to be
+    // painted, then the rest. Its activated signal waits for them.
+    int Run(const std::function<bool()> &createNext = {});
 
     TForm *MainForm() const { return m_main; }
     // Window n of the registry, counted from 1 in the order the windows were created.

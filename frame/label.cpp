@@ -2,17 +2,17 @@
 
 #include "frame/form.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QLayout>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QStyle>
 #include <QPointer>
-#include <QRawFont>
+#include <QStringList>
+#include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -20,39 +20,38 @@ namespace {
 QFont styleFont(TextStyle style);
 }
 
-// QLabel::setText is not virtual, but it always tells the parent's layout that the label's
-// contents changed (through updateGeometry). An empty layout of our own on the parent turns
-// that notice into a refit of its labels, whichever pointer the text was set through.
-class LabelSizer final : public QLayout
+// QLabel::setText is not virtual. A label whose text changes asks its container to lay it out
+// again (QWidget::updateGeometry posts a LayoutRequest to a shown container without a layout):
+// the labels of that container are fitted then, before the next paint, whichever pointer the
+// text was set through.
+class LabelSizer final : public QObject
 {
 public:
-    explicit LabelSizer(QWidget *parent) : QLayout(parent)
-    {
-        setSizeConstraint(QLayout::SetNoConstraint);
-        setContentsMargins(0, 0, 0, 0);
-    }
-    void addItem(QLayoutItem *item) override { delete item; }
-    QLayoutItem *itemAt(int) const override { return nullptr; }
-    QLayoutItem *takeAt(int) override { return nullptr; }
-    int count() const override { return 0; }
-    QSize sizeHint() const override { return {}; }
-    void watch(TLabel *label) { m_labels.append(label); }
-    void invalidate() override
-    {
-        QLayout::invalidate();
-        QWidget *owner = parentWidget();
-        // Before its window is polished a label is measured on its polish anyway. Showing a
-        // page notifies once per child, so a label that has not changed returns at once.
-        if (!owner || !owner->window()->testAttribute(Qt::WA_WState_Polished))
-            return;
-        for (const QPointer<TLabel> &label : std::as_const(m_labels))
-            if (label && label->parentWidget() == owner)
-                label->fit();
-    }
+    using QObject::QObject;
 
-private:
-    QList<QPointer<TLabel>> m_labels;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            for (QObject *child : watched->children())
+                if (auto *label = qobject_cast<TLabel *>(child))
+                    label->fit();
+        return false;
+    }
 };
+
+namespace {
+
+// One filter on every container of labels, made with the application object and gone with it.
+QObject *labelSizer()
+{
+    static QPointer<LabelSizer> sizer;
+    if (!sizer)
+        sizer = new LabelSizer(QCoreApplication::instance());
+    return sizer;
+}
+
+} // namespace
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -78,10 +77,7 @@ void TLabel::watchParent()
     QWidget *owner = parentWidget();
     if (!owner)
         return;
-    if (!owner->layout())
-        new LabelSizer(owner);
-    if (auto *sizer = dynamic_cast<LabelSizer *>(owner->layout()))
-        sizer->watch(this);
+    owner->installEventFilter(labelSizer());
 }
 
 void TLabel::setText(const QString &text)
@@ -239,17 +235,13 @@ void TLabel::setLinePitch(int pitch)
 
 void TLabel::paintEvent(QPaintEvent *event)
 {
-    const Qt::Alignment align = alignment();
     const QString t = text();
-    if (t.isEmpty() || (align & ~(Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop))) {
+    if (t.isEmpty() || alignment() != (Qt::AlignLeft | Qt::AlignTop)) {
         QLabel::paintEvent(event);
         return;
     }
-    // QLabel lays its text out and shapes it anew on every paint, which is most of a page
-    // flip: the lines are laid out once per text, font and pitch, as QLabel places them (at
-    // the font's spacing, a line on whole pixels, or a pitch apart, each where it would
-    // stand alone), and drawn as it draws them.
-    const int step = pitch();
+    // QLabel lays its text out and shapes it anew on every paint, most of a page flip: the
+    // lines are laid out once per text, font and pitch, and drawn as QLabel draws them.
     const QTextLayout &laid = lines(t);
     QPainter painter(this);
     QStyleOption option;
@@ -257,19 +249,43 @@ void TLabel::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
     // A line a pitch apart is drawn in a box of its own height, as a label of that line
     // alone would be: where lines stand closer than that, neither reaches into the other.
-    const bool pitched = step > 0 && laid.lineCount() > 1;
+    const bool pitched = pitch() > 0 && laid.lineCount() > 1;
     for (int i = 0; i < laid.lineCount(); ++i) {
         const QTextLine line = laid.lineAt(i);
-        const qreal x = (align & Qt::AlignHCenter) ? (width() - line.horizontalAdvance()) / 2 : 0;
-        if (pitched) {
-            painter.save();
-            painter.setClipRect(QRect(0, int(line.y()), width(), int(std::ceil(line.height()))),
-                                Qt::IntersectClip);
-        }
-        line.draw(&painter, QPointF(x, 0));
         if (pitched)
-            painter.restore();
+            painter.setClipRect(
+                QRect(0, int(line.y()), width(), int(std::ceil(line.height()))));
+        line.draw(&painter, QPointF(0, 0));
     }
+}
+
+const QTextLayout &TLabel::lines(const QString &text)
+{
+    const int step = pitch();
+    if (m_lines && m_linesPitch == step && m_linesFont == font() && m_linesText == text)
+        return *m_lines;
+    // One layout of all lines, as QLabel's: its lines a pitch apart, or as far apart as
+    // QLabel sets two lines of the font.
+    const int spacing = step > 0 ? step
+                                 : lineBox(QStringLiteral("x\nx"), font()).height() -
+                                       lineBox(QStringLiteral("x"), font()).height();
+    QString separated = text;
+    separated.replace(u'\n', QChar::LineSeparator);
+    m_lines = std::make_unique<QTextLayout>(separated, font());
+    m_lines->setCacheEnabled(true);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::ManualWrap);
+    m_lines->setTextOption(option);
+    m_lines->beginLayout();
+    for (QTextLine line = m_lines->createLine(); line.isValid(); line = m_lines->createLine()) {
+        line.setLineWidth(0x1000000);
+        line.setPosition(QPointF(0, line.lineNumber() * spacing));
+    }
+    m_lines->endLayout();
+    m_linesText = text;
+    m_linesFont = font();
+    m_linesPitch = step;
+    return *m_lines;
 }
 
 void TLabel::fit()
@@ -290,77 +306,11 @@ void TLabel::fit()
          t == m_measuredText);
     if (!same) {
         m_measuredText = t;
-        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(lines(t), font());
+        m_measuredBox = t.isEmpty() ? QSize(1, 1) : textBox(t, font(), pitch());
         m_measured = true;
     }
     if (size() != m_measuredBox)
         resize(m_measuredBox);
-}
-
-namespace {
-
-// Whether QFontMetrics would shape the line as more than one run (Latin inside Russian
-// prose), or count blanks past its last glyph: then its own measures are asked for.
-bool needsOwnMeasure(QStringView line)
-{
-    if (line.isEmpty() || line.back().isSpace())
-        return !line.isEmpty();
-    QChar::Script seen = QChar::Script_Common;
-    for (const QChar c : line) {
-        const QChar::Script s = c.script();
-        if (s == QChar::Script_Common || s == QChar::Script_Inherited)
-            continue;
-        if (seen != QChar::Script_Common && s != seen)
-            return true;
-        seen = s;
-    }
-    return false;
-}
-
-// The ink's right edge of one laid-out line, reckoned as QFontMetrics::boundingRect does
-// for a run of one script: from the leftmost ink, each glyph's box from its pixel column.
-int inkRight(const QTextLine &line)
-{
-    qreal left = 0, right = 0;
-    bool any = false;
-    for (const QGlyphRun &run : line.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRectF box = raw.boundingRect(glyphs.at(i));
-            const qreal x = positions.at(i).x() + box.x();
-            left = any ? std::min(left, x) : x;
-            right = any ? std::max(right, std::ceil(x) + box.width()) : std::ceil(x) + box.width();
-            any = true;
-        }
-    }
-    return any ? qRound(left) + qRound(right - left) : 0;
-}
-
-} // namespace
-
-std::unique_ptr<QTextLayout> TLabel::laidOut(const QString &text, const QFont &font, int pitch)
-{
-    QString lines = text;
-    lines.replace(u'\n', QChar::LineSeparator);
-    auto layout = std::make_unique<QTextLayout>(lines, font);
-    layout->setCacheEnabled(true);
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::ManualWrap);
-    layout->setTextOption(option);
-    const qreal leading = QFontMetricsF(font).leading();
-    qreal height = -leading;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(0x01000000);
-        // Lines sit on whole pixels.
-        height = pitch > 0 ? line.lineNumber() * pitch : std::ceil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout->endLayout();
-    return layout;
 }
 
 void TLabel::prepareLines()
@@ -369,7 +319,7 @@ void TLabel::prepareLines()
     // the page's polish.
     fit();
     const QString t = text();
-    if (!t.isEmpty())
+    if (!t.isEmpty() && alignment() == (Qt::AlignLeft | Qt::AlignTop))
         lines(t);
 }
 
@@ -378,45 +328,25 @@ void TLabel::forgetLines()
     m_lines.reset();
 }
 
-const QTextLayout &TLabel::lines(const QString &text)
+QSize TLabel::lineBox(const QString &lines, const QFont &font)
 {
-    const int step = pitch();
-    if (!m_lines || m_linesPitch != step || m_linesFont != font() || m_linesText != text) {
-        m_lines = laidOut(text, font(), step);
-        m_linesText = text;
-        m_linesFont = font();
-        m_linesPitch = step;
-    }
-    return *m_lines;
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, 0x1000000, 0x1000000), int(Qt::AlignLeft | Qt::AlignTop), lines)
+        .size();
 }
 
-QSize TLabel::textBox(const QTextLayout &layout, const QFont &font)
+QSize TLabel::textBox(const QString &text, const QFont &font, int pitch)
 {
-    // One layout of all lines, as QLabel's own (unwrapped), read for the height, the advance
-    // and most lines' ink together, so that a text is shaped once; the few lines that
-    // QFontMetrics would shape differently are measured as it does.
-    const QString lines = layout.text();
-    qreal height = 0;
-    qreal natural = 0;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        height = line.y() + line.height();
-        natural = std::max(natural, line.naturalTextWidth());
-    }
-    int width = int(std::ceil(natural));
+    // As QLabel lays the lines out, but as wide as each line's advance (blanks left at its end
+    // for a bold term) and ink (an italic's overhang) too, so that no glyph is cut.
     const QFontMetrics fm(font);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        QStringView view = QStringView(lines).mid(line.textStart(), line.textLength());
-        if (view.endsWith(QChar::LineSeparator))
-            view.chop(1);
-        if (needsOwnMeasure(view)) {
-            const QString own = view.toString();
-            width = std::max({width, fm.horizontalAdvance(own), fm.boundingRect(own).right() + 1});
-        } else {
-            // Without trailing blanks the advance is within the layout's width already.
-            width = std::max(width, inkRight(line));
-        }
-    }
-    return {std::max(width, 1), std::max(int(std::ceil(height)), 1)};
+    const QStringList lines = text.split(u'\n');
+    const QSize laid = lineBox(text, font);
+    int width = laid.width();
+    for (const QString &line : lines)
+        width = std::max({width, fm.horizontalAdvance(line), fm.boundingRect(line).right() + 1});
+    const int height = pitch > 0 && lines.size() > 1
+                           ? int(lines.size() - 1) * pitch + lineBox(lines.last(), font).height()
+                           : laid.height();
+    return {std::max(width, 1), std::max(height, 1)};
 }

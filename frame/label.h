@@ -9,8 +9,9 @@
 
 // A text of a page: no background of its own, plain text with explicit line breaks only,
 // sized to its text from its top-left corner (1 x 1 while empty) unless autoSize is off.
-// The size follows every change of the text, also one made through a QLabel pointer; the
-// labels of a page not yet shown are measured when it is first shown or drawn.
+// The size follows every change of the text: at once through its own setText, by the next
+// paint through a QLabel pointer; the labels of a page not yet shown are measured when it is
+// first shown or drawn. Drawn as QLabel draws it, from a layout kept between paints.
 class TLabel final : public QLabel
 {
     Q_OBJECT
@@ -24,8 +25,8 @@ class TLabel final : public QLabel
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    // A label that is a window of its own is sized here; a label on a page is sized on
-    // every path to its text, QLabel's own setText included.
+    // Sizes the label at once; QLabel's own setText sizes it once its container is laid out
+    // again, before the next paint.
     void setText(const QString &text);
     // The declared box; a self-sizing label keeps only its top-left corner.
     void setGeometry(const QRect &rect);
@@ -61,16 +62,15 @@ protected:
 
 private:
     friend class LabelSizer;
-    // The box a text laid out in a font needs: as high as its lines, as wide as the widest
-    // line's advance or ink (an italic's overhang), so that no glyph is cut.
-    static QSize textBox(const QTextLayout &layout, const QFont &font);
-    // The lines of a text as QLabel places them: at the font's spacing, each on whole pixels,
-    // or (pitch > 0) that far apart.
-    static std::unique_ptr<QTextLayout> laidOut(const QString &text, const QFont &font, int pitch);
-    // The label's text laid out, once per text, font and pitch, for measuring and drawing.
-    const QTextLayout &lines(const QString &text);
+    // The box QLabel lays lines out in.
+    static QSize lineBox(const QString &lines, const QFont &font);
+    // The box a text needs in a font: as high as its lines (pitch > 0: that far apart), as wide
+    // as the widest line's advance or ink (an italic's overhang), so that no glyph is cut.
+    static QSize textBox(const QString &text, const QFont &font, int pitch);
     // The step between this label's lines, 0 for the font's own.
     int pitch() const;
+    // The label's text laid out for drawing, once per text, font and pitch.
+    const QTextLayout &lines(const QString &text);
     void watchParent();
     void restyle();
     void fit();

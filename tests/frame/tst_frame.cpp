@@ -244,10 +244,10 @@ private slots:
         QCOMPARE(label.pos(), QPoint(10, 20));
     }
 
-    // A label draws its text from a layout of its own, kept between paints: pixel for pixel
-    // what QLabel draws of the same text in the same box; in a listing's style, each line
-    // as a one-line label of it draws it, a step of the style's pitch below the one before:
-    // descenders and brackets whole, at the screen's scale too.
+    // A label draws its text pixel for pixel as QLabel draws the same text in the same box;
+    // in a listing's style, each line as a one-line label of it draws it, a step of the
+    // style's pitch below the one before: descenders and brackets whole, at the screen's scale
+    // too.
     void labelDrawsAsQLabel_data()
     {
         QTest::addColumn<int>("style");
@@ -314,8 +314,9 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 
-    // The text decides the size whichever way it reaches the label; a page's labels are
-    // sized by the time the page is first shown.
+    // The text decides the size whichever way it reaches the label: through TLabel at once,
+    // through QLabel by the posted events that come before the next paint; a page's labels
+    // are sized by the time the page is first shown.
     void labelSizesOnEveryPath_data()
     {
         QTest::addColumn<QString>("path");
@@ -344,13 +345,14 @@ private slots:
             activate(&window);
         } else {
             activate(&window);
-            base->setText(u"верно"_s);
+            label->setText(u"верно"_s);
             QCOMPARE(label->size(), plainTextBox(u"верно"_s, label->font()));
         }
         if (path == u"pointer") {
             base->setText(text);
         } else if (path == u"property") {
             QVERIFY(label->setProperty("text", text));
+            QCOMPARE(label->size(), plainTextBox(text, label->font()));
         } else if (path == u"connection") {
             source.setText(text);
         } else if (path == u"hidden") {
@@ -359,9 +361,13 @@ private slots:
             label->show();
         } else if (path == u"geometry") {
             base->setText(text);
+            QCoreApplication::sendPostedEvents();
             static_cast<QWidget *>(label)->setGeometry(50, 60, 300, 100);
             QCOMPARE(label->pos(), QPoint(50, 60));
+            QCOMPARE(label->size(), plainTextBox(text, label->font()));
         }
+        // What is posted is delivered before the paint that the change asked for.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(label->size(), plainTextBox(text, label->font()));
     }
 
