@@ -155,6 +155,12 @@ void WindowStack::settleLater(bool warm)
     QMetaObject::invokeMethod(
         this,
         [this, warm] {
+            // A flip hides a page and shows the next: what it gives back waits for that
+            // page's paint (its settling comes next), not to delay it.
+            if (!warm)
+                for (const TForm *window : std::as_const(m_windows))
+                    if (m_entries[window].awaitingPaint && window->isVisible())
+                        return;
             QList<const TForm *> kept;
             for (const TForm *window : std::as_const(m_windows))
                 if (window->isVisible())
