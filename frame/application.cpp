@@ -8,10 +8,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QIconEngine>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTranslator>
@@ -22,11 +18,6 @@
 #include <cstdlib>
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
-#if QT_CONFIG(thread)
-#include <thread>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -88,87 +79,6 @@ private:
     bool *m_painted;
 };
 
-// The window icon's files, decoded on a thread of their own while the book is built: the
-// icon is first asked for when the main window is made on the screen (or never, offscreen).
-class IconFiles final : public QIconEngine
-{
-public:
-    IconFiles() : m_state(std::make_shared<State>())
-    {
-#if QT_CONFIG(thread)
-        m_state->decoder = std::thread([state = m_state] {
-            state->images = decode();
-        });
-#else
-        m_state->images = decode();
-#endif
-    }
-    IconFiles(const IconFiles &other) = default;
-
-    QIconEngine *clone() const override { return new IconFiles(*this); }
-    QString key() const override { return u"zummarit-icon"_s; }
-    bool isNull() override { return icon().isNull(); }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-private:
-    struct State
-    {
-        ~State()
-        {
-#if QT_CONFIG(thread)
-            if (decoder.joinable())
-                decoder.join();
-#endif
-        }
-#if QT_CONFIG(thread)
-        std::thread decoder;
-#endif
-        QList<QImage> images;
-        std::once_flag made;
-        QIcon icon;
-    };
-
-    static QList<QImage> decode()
-    {
-        QList<QImage> images;
-        for (const int side : {16, 32, 48, 64, 128})
-            images.append(QImage(u":/icon/icon-%1.png"_s.arg(side)));
-        return images;
-    }
-
-    // Pixmaps are made on the thread of the application object, once the files are read.
-    const QIcon &icon()
-    {
-        std::call_once(m_state->made, [state = m_state.get()] {
-#if QT_CONFIG(thread)
-            state->decoder.join();
-#endif
-            for (const QImage &image : std::as_const(state->images))
-                if (!image.isNull())
-                    state->icon.addPixmap(QPixmap::fromImage(image));
-            state->images.clear();
-        });
-        return m_state->icon;
-    }
-
-    std::shared_ptr<State> m_state;
-};
-
 } // namespace
 
 TApplication::TApplication() = default;
@@ -210,7 +120,11 @@ void TApplication::Initialize()
         // item, are the same on every system (Windows' highlight is too light on white).
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
-    QApplication::setWindowIcon(QIcon(new IconFiles));
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64, 128})
+        icon.addFile(u":/icon/icon-%1.png"_s.arg(side), QSize(side, side));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"zummarit"_s);
     desktop::watchFrames([this] {
         clearFramesAbove();
