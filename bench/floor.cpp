@@ -19,15 +19,7 @@ void whitePage(QWidget *window)
 
 void styleFont(QWidget *w, TextStyle style)
 {
-    // One font per style, shared.
-    static QList<std::pair<TextStyle, QFont>> fonts;
-    for (const auto &[s, f] : std::as_const(fonts))
-        if (s == style) {
-            w->setFont(f);
-            return;
-        }
-    fonts.append({style, textstyle::font(style)});
-    w->setFont(fonts.back().second);
+    w->setFont(textstyle::font(style)); // one font per style, shared
 }
 
 void styleColour(QWidget *w, TextStyle style, bool navy, QPalette::ColorRole role)

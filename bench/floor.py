@@ -5,8 +5,8 @@
 
 Every declared widget becomes the plain Qt widget it stands for (a text a QLabel, an answer
 field a QLineEdit, a choice group a QFrame with its QRadioButtons, a picture an empty
-QWidget), with its texts, geometry, font and colour, in 64 hidden windows; nothing of the
-book's own code runs. Fonts are set once per window for its most common text style and on
+QWidget), with its texts, geometry, font and colour, and the names, descriptions and buddies
+it declares for a screen reader, in 64 hidden windows; nothing of the book's own code runs. Fonts are set once per window for its most common text style and on
 the widgets whose style differs, as a careful Qt program would set them.
 """
 import re
@@ -54,6 +54,7 @@ def flag(widget, name, default=False):
 class Writer:
     def __init__(self):
         self.lines, self.count = [], 0
+        self.names, self.buddies = {}, []
 
     def var(self):
         self.count += 1
@@ -115,7 +116,8 @@ class Writer:
             self.children(v, w, window_style, measure)
         elif kind == 'TImage':
             # Draws no picture: the floor's cost is the widget's.
-            self.emit(f'(new QWidget({parent}))->setGeometry({x}, {y}, {width}, {height});')
+            self.emit(f'auto *{v} = new QWidget({parent});')
+            self.emit(f'{v}->setGeometry({x}, {y}, {width}, {height});')
         elif kind == 'QMenuBar':
             self.emit(f'auto *{v} = new QMenuBar({parent});')
             self.emit(f'{v}->setNativeMenuBar(false);')
@@ -123,7 +125,26 @@ class Writer:
             return v
         else:
             sys.exit(f'floor.py: no plain widget for {kind}')
+        self.declared(v, w)
         return v
+
+    def declared(self, v, w):
+        """What the page declares for a screen reader, set as uic sets it."""
+        self.names[w.get('name')] = v
+        for name, setter in (('accessibleName', 'setAccessibleName'),
+                             ('accessibleDescription', 'setAccessibleDescription')):
+            t = text(w, name)
+            if t is not None:
+                self.emit(f'{v}->{setter}({cstr(t)});')
+        if flag(w, 'readInText'):
+            self.emit(f'{v}->setProperty("readInText", QVariant(true));')
+        buddy = prop(w, 'buddy')
+        if buddy is not None:
+            self.buddies.append((v, buddy.find('cstring').text))
+
+    def buddied(self):
+        for v, name in self.buddies:
+            self.emit(f'{v}->setBuddy({self.names[name]});')
 
     def menus(self, bar_var, bar, actions):
         names = {a.get('name'): text(a) for a in actions}
@@ -158,6 +179,7 @@ def window(n, path, out):
         v = wr.widget('window', w, window_style, n == 1)
         if w.get('class') == 'QMenuBar':
             wr.menus(v, w, root.findall('action'))
+    wr.buddied()
     wr.emit(f'window->setFixedSize({width}, {height});')
     wr.emit(f'window->setGeometry({x}, {y}, {width}, {height});')
     wr.emit('return window;')

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the shipped book, the floor and the bare program side by side and prints figures.
 
-    bench/measure.py BUILD_DIR [--runs 20] [--flips 1000]
+    bench/measure.py BUILD_DIR [--runs 20] [--flips 1000] [--only xvfb|offscreen]
 
 Run by bench/run inside a session bus of its own. Every program is measured unchanged, with
 the probe preloaded (bench/probe.cpp). Runs alternate their order from round to round so
@@ -359,18 +359,21 @@ def main():
     ap.add_argument('build')
     ap.add_argument('--runs', type=int, default=20)
     ap.add_argument('--flips', type=int, default=1000)
+    ap.add_argument('--only', choices=('xvfb', 'offscreen'), help='measure on one display only')
     a = ap.parse_args()
     accessibility_bus()
     p = Programs(a.build)
     print(time.strftime('%Y-%m-%d %H:%M:%S'), f'load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores')
     results = {}
-    for kind in ('xvfb', 'offscreen'):
+    for kind in [a.only] if a.only else ('xvfb', 'offscreen'):
         results[kind] = {
             'startup': startup(kind, p, a.runs),
             'flips': flips(kind, p, a.flips, max(2, a.flips // 100)),
             'visit': visit(kind, p, max(3, a.runs // 4)),
         }
         print()
+    if a.only:
+        return
     dec = decode_times(p)
     print()
     goals(results, dec)

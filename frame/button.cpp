@@ -21,9 +21,8 @@ void TButton::setNavy(bool navy)
 
 void TButton::restyle()
 {
-    // One font and two palettes for every button: building them anew for each costs more
-    // than setting them.
-    static const QFont font = textstyle::font(TextStyle::Button);
+    // Two palettes for every button: building them anew for each costs more than setting
+    // them.
     static const std::array<QPalette, 2> palettes = [] {
         std::array<QPalette, 2> made;
         for (const bool navy : {false, true}) {
@@ -33,7 +32,7 @@ void TButton::restyle()
         }
         return made;
     }();
-    setFont(font);
+    setFont(textstyle::font(TextStyle::Button));
     setPalette(palettes[m_navy]);
 }
 

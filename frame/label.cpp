@@ -13,12 +13,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-
-namespace {
-QFont styleFont(TextStyle style);
-}
 
 // QLabel::setText is not virtual. A label whose text changes asks its container to lay it out
 // again (QWidget::updateGeometry posts a LayoutRequest to a shown container without a layout):
@@ -55,19 +50,16 @@ QObject *labelSizer()
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
-    // Never rich text: listings hold "<" and "&" that must show as typed.
+    // Never rich text: listings hold "<" and "&" that must show as typed. QLabel's own
+    // defaults already give no wrapping, no margin, no indent without a frame, no background.
     setTextFormat(Qt::PlainText);
-    setWordWrap(false);
-    setMargin(0);
-    setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(false);
     // Most of the book's texts are in the prose font: the first label on a page gives it to
     // its window, early, so that the labels after it inherit it instead of each setting it. (A
     // window without texts, the menu strip, keeps the toolkit's font for its bar.)
     QWidget *page = window();
     if (page != this && qobject_cast<TForm *>(page) && !page->testAttribute(Qt::WA_SetFont))
-        page->setFont(::styleFont(TextStyle::Prose));
+        page->setFont(textstyle::font(TextStyle::Prose));
     watchParent();
     restyle();
 }
@@ -127,22 +119,7 @@ void TLabel::setOpaque(bool opaque)
 
 namespace {
 
-// One font and one palette per style, shared by every label that has it: setting an equal
-// one again costs little, building and resolving a new one for each label a lot.
-QFont styleFont(TextStyle style)
-{
-    static std::array<QFont, int(TextStyle::Default)> fonts;
-    static std::array<bool, int(TextStyle::Default)> made{};
-    const auto i = std::size_t(style);
-    if (i >= fonts.size())
-        return textstyle::font(style); // the toolkit's default: read it each time
-    if (!made[i]) {
-        fonts[i] = textstyle::font(style);
-        made[i] = true;
-    }
-    return fonts[i];
-}
-
+// One palette per colour, shared by every label that has it.
 QPalette colourPalette(const QColor &text)
 {
     static QList<std::pair<QRgb, QPalette>> palettes;
@@ -161,7 +138,7 @@ QPalette colourPalette(const QColor &text)
 
 QFont TLabel::styleFont() const
 {
-    return ::styleFont(m_style);
+    return textstyle::font(m_style);
 }
 
 void TLabel::restyle()

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#include <array>
+
 #ifdef ZUMMARIT_OWN_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -52,9 +54,7 @@ QFont make(const char16_t *family, int pixels, bool bold, bool italic)
     return f;
 }
 
-} // namespace
-
-QFont font(TextStyle style)
+QFont made(TextStyle style)
 {
     switch (style) {
     case TextStyle::Heading:
@@ -85,6 +85,24 @@ QFont font(TextStyle style)
         break;
     }
     return make(serifFamily, 16, false, false);
+}
+
+} // namespace
+
+QFont font(TextStyle style)
+{
+    // One font per style, shared by every widget that has it: setting an equal one again
+    // costs little, building and resolving a new one for each widget a lot.
+    static std::array<QFont, std::size_t(TextStyle::Default)> fonts;
+    static std::array<bool, std::size_t(TextStyle::Default)> known{};
+    const auto i = std::size_t(style);
+    if (i >= fonts.size())
+        return made(style); // the toolkit's default: read it each time
+    if (!known[i]) {
+        fonts[i] = made(style);
+        known[i] = true;
+    }
+    return fonts[i];
 }
 
 int linePitch(TextStyle style)
