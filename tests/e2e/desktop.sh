@@ -25,7 +25,8 @@ fail() {
   # What the window manager holds, bottom to top, and what the program said.
   if [ -n "${display:-}" ]; then
     local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,//g'); do
+    # Window ids only: with no window manager the root has no such list, only xprop's notice.
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*'); do
       echo "  window $((id)) \"$(xdotool getwindowname "$id" 2>/dev/null)\"" >&2
     done
     echo "  active: $(xdotool getactivewindow 2>/dev/null)" >&2
