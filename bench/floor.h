@@ -2,7 +2,6 @@
 
 #include "frame/textstyle.h"
 
-#include <QList>
 #include <QPalette>
 
 class QWidget;
@@ -10,8 +9,8 @@ class QWidget;
 // The floor program's windows, written by floor.py from the pages' declarations.
 namespace floorwindows {
 
-// The 64 windows, hidden, in the order the book creates them.
-QList<QWidget *> build();
+// Window n (1 to 64), hidden; null past the last.
+QWidget *make(int n);
 
 // What a plain Qt program sets on its widgets for the book's styles.
 void whitePage(QWidget *window);

@@ -198,11 +198,10 @@ def main():
                 '#include <QCheckBox>\n#include <QFrame>\n#include <QLabel>\n#include <QLineEdit>\n'
                 '#include <QMenuBar>\n#include <QPushButton>\n#include <QRadioButton>\n\n'
                 'namespace floorwindows {\n\nnamespace {\n\n' + '\n'.join(parts) +
-                '\n} // namespace\n\nQList<QWidget *> build()\n{\n'
-                f'    // In order, one at a time, as the book creates them.\n'
-                f'    QList<QWidget *> windows;\n' +
-                ''.join(f'    windows.append(window{i + 1}({i + 1}));\n' for i in range(len(by_number))) +
-                '    return windows;\n}\n\n} // namespace floorwindows\n')
+                '\n} // namespace\n\nQWidget *make(int n)\n{\n    switch (n) {\n' +
+                ''.join(f'    case {i + 1}:\n        return window{i + 1}({i + 1});\n'
+                        for i in range(len(by_number))) +
+                '    default:\n        return nullptr;\n    }\n}\n\n} // namespace floorwindows\n')
 
 
 if __name__ == '__main__':

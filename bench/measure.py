@@ -135,16 +135,20 @@ class Programs:
 
 
 def startup(kind, p, runs):
-    """Rounds of book, floor and bare in every order in turn."""
-    names = ('book', 'floor', 'bare')
+    """Rounds of book, floor (both orders) and bare in every order in turn."""
+    # The floor in a plain program's order (all windows, then the first shown), and in the
+    # book's (the first shown and painted, the others made after it): like for like.
+    programs = {'book': (p.book, ()), 'floor': (p.floor, ()), 'floor1': (p.floor, ('--title-first',)),
+                'bare': (p.bare, ())}
     rounds, decodes = [], []
-    orders = list(itertools.permutations(names))
+    orders = list(itertools.permutations(programs))
     with Display(kind) as d:
         env = dict(d.env, LD_PRELOAD=p.probe)
         for i in range(runs):
             r = {}
-            for name in orders[i % len(orders)]:
-                r[name], dec = run(getattr(p, name), env, 'start')
+            for name in orders[(i * 7) % len(orders)]:
+                prog, args = programs[name]
+                r[name], dec = run(prog, env, 'start', args=args)
                 if name == 'book':
                     decodes.append(dec)
             rounds.append(r)
@@ -155,6 +159,8 @@ def startup(kind, p, runs):
         'painted_bare': ratio('book', 'bare', 'painted_ms', 'painted_ms'),
         'floor_painted_bare': ratio('floor', 'bare', 'painted_ms', 'painted_ms'),
         'built_floor': ratio('book', 'floor', 'built_ms', 'built_ms'),
+        'painted_floor1': ratio('book', 'floor1', 'painted_ms', 'painted_ms'),
+        'built_floor1': ratio('book', 'floor1', 'built_ms', 'built_ms'),
         'built_bare': ratio('book', 'bare', 'built_ms', 'painted_ms'),
         'floor_built_bare': ratio('floor', 'bare', 'built_ms', 'painted_ms'),
         'hwm_bare': [(r['book']['VmHWM'][0] - r['bare']['VmHWM'][0]) / 1024 for r in rounds],
@@ -165,7 +171,7 @@ def startup(kind, p, runs):
         'file_bare': [(r['book']['RssFile'][0] - r['bare']['RssFile'][0]) / 1024 for r in rounds],
         'decodes': decodes,
     }
-    print(f'start-up, {kind}, {runs} rounds of book, floor and bare (medians, p10-p90 of the rounds\' ratios)')
+    print(f'start-up, {kind}, {runs} rounds of book, floor (in both orders) and bare (medians, p10-p90 of the rounds\' ratios)')
     print(f'  {"":34} {"book":>8} {"floor":>8} {"bare":>8}   {"book/floor":>17}   {"book/bare":>17}   {"floor/bare":>17}')
 
     def row(label, key, floor_key, bare_key, bare_from):
@@ -176,6 +182,10 @@ def startup(kind, p, runs):
     row('start -> title page painted (ms)', 'painted_ms', 'painted_floor', 'painted_bare', 'painted_ms')
     row('start -> all windows ready (ms)', 'built_ms', 'built_floor', 'built_bare', 'painted_ms')
     print(f'  {"":34} (windows ready: against the floor\'s; against the bare window painted)')
+    for label, key in (('title page painted', 'painted'), ('all windows ready', 'built')):
+        ratios = res[f'{key}_floor1']
+        print(f'  {label + ", like for like":34} book {med(v("book", key + "_ms")):.1f} ms, floor with its first '
+              f'window painted first {med(v("floor1", key + "_ms")):.1f} ms: {med(ratios):.2f} ({spread(ratios)})')
     print(f'  {"peak RSS at the title page (MB)":34} {med(v("book", "painted_VmHWM")) / 1024:8.1f} '
           f'{med(v("floor", "painted_VmHWM")) / 1024:8.1f} {med(v("bare", "painted_VmHWM")) / 1024:8.1f}'
           f'   book - bare {med(res["painted_hwm_bare"]):+.1f} MB ({spread(res["painted_hwm_bare"])})')
@@ -325,6 +335,9 @@ def goals(results, decodes):
     rows.append(('  title page painted, against bare', *cells, '(figure)'))
     cells, ok = both('built_floor', 'startup', 1.0, ratio_fmt)
     add('all windows ready <= 1.00 x floor', *cells, ok)
+    for goal, key in (('title page painted', 'painted_floor1'), ('all windows ready', 'built_floor1')):
+        cells, _ = both(key, 'startup', 0, ratio_fmt)
+        rows.append((f'  {goal}, against the floor painting first', *cells, '(figure)'))
     cells, ok = both('painted_hwm_bare', 'startup', 12, mb_fmt)
     add('peak RSS, title page painted <= bare + 12 MB', *cells, ok)
     cells, _ = both('hwm_bare', 'startup', 0, mb_fmt)
