@@ -54,7 +54,7 @@ QFont make(const char16_t *family, int pixels, bool bold, bool italic)
     return f;
 }
 
-QFont made(TextStyle style)
+QFont fontFor(TextStyle style)
 {
     switch (style) {
     case TextStyle::Heading:
@@ -97,9 +97,9 @@ QFont font(TextStyle style)
     static std::array<bool, std::size_t(TextStyle::Default)> known{};
     const auto i = std::size_t(style);
     if (i >= fonts.size())
-        return made(style); // the toolkit's default: read it each time
+        return fontFor(style); // the toolkit's default: read it each time
     if (!known[i]) {
-        fonts[i] = made(style);
+        fonts[i] = fontFor(style);
         known[i] = true;
     }
     return fonts[i];

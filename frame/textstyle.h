@@ -32,6 +32,7 @@ inline constexpr char16_t serifFamily[] = u"Zummarit Serif";        // Times New
 inline constexpr char16_t sansFamily[] = u"Zummarit Sans";          // Arial metrics
 inline constexpr char16_t narrowFamily[] = u"Zummarit Sans Narrow"; // Arial Narrow metrics
 
+// The style's font, one shared by all its widgets (the toolkit's default is read anew).
 QFont font(TextStyle style);
 QColor colour(TextStyle style, bool navy);
 // From one line's top to the next in a text of several lines; 0 where the font's own
