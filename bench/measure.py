@@ -135,7 +135,7 @@ class Programs:
 
 
 def startup(kind, p, runs):
-    """Rounds of book, floor (both orders) and bare in every order in turn."""
+    """Rounds of book, floor (both orders) and bare, in an order that changes from round to round."""
     # The floor in a plain program's order (all windows, then the first shown), and in the
     # book's (the first shown and painted, the others made after it): like for like.
     programs = {'book': (p.book, ()), 'floor': (p.floor, ()), 'floor1': (p.floor, ('--title-first',)),
