@@ -6,8 +6,9 @@
 Every declared widget becomes the plain Qt widget it stands for (a text a QLabel, an answer
 field a QLineEdit, a choice group a QFrame with its QRadioButtons, a picture an empty
 QWidget), with its texts, geometry, font and colour, and the names, descriptions and buddies
-it declares for a screen reader, in 64 hidden windows; nothing of the book's own code runs. Fonts are set once per window for its most common text style and on
-the widgets whose style differs, as a careful Qt program would set them.
+it declares for a screen reader, in 64 hidden windows; nothing of the book's own code runs.
+Fonts are set once per window for its most common text style and on the widgets whose style
+differs, as a careful Qt program would set them.
 """
 import re
 import sys

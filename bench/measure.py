@@ -138,7 +138,7 @@ def startup(kind, p, runs):
     """Rounds of book, floor (both orders) and bare, in an order that changes from round to round."""
     # The floor in a plain program's order (all windows, then the first shown), and in the
     # book's (the first shown and painted, the others made after it): like for like.
-    programs = {'book': (p.book, ()), 'floor': (p.floor, ()), 'floor1': (p.floor, ('--title-first',)),
+    programs = {'book': (p.book, ()), 'floor': (p.floor, ()), 'floor_first': (p.floor, ('--title-first',)),
                 'bare': (p.bare, ())}
     rounds, decodes = [], []
     orders = list(itertools.permutations(programs))
@@ -159,8 +159,8 @@ def startup(kind, p, runs):
         'painted_bare': ratio('book', 'bare', 'painted_ms', 'painted_ms'),
         'floor_painted_bare': ratio('floor', 'bare', 'painted_ms', 'painted_ms'),
         'built_floor': ratio('book', 'floor', 'built_ms', 'built_ms'),
-        'painted_floor1': ratio('book', 'floor1', 'painted_ms', 'painted_ms'),
-        'built_floor1': ratio('book', 'floor1', 'built_ms', 'built_ms'),
+        'painted_floor_first': ratio('book', 'floor_first', 'painted_ms', 'painted_ms'),
+        'built_floor_first': ratio('book', 'floor_first', 'built_ms', 'built_ms'),
         'built_bare': ratio('book', 'bare', 'built_ms', 'painted_ms'),
         'floor_built_bare': ratio('floor', 'bare', 'built_ms', 'painted_ms'),
         'hwm_bare': [(r['book']['VmHWM'][0] - r['bare']['VmHWM'][0]) / 1024 for r in rounds],
@@ -183,9 +183,9 @@ def startup(kind, p, runs):
     row('start -> all windows ready (ms)', 'built_ms', 'built_floor', 'built_bare', 'painted_ms')
     print(f'  {"":34} (windows ready: against the floor\'s; against the bare window painted)')
     for label, key in (('title page painted', 'painted'), ('all windows ready', 'built')):
-        ratios = res[f'{key}_floor1']
+        ratios = res[f'{key}_floor_first']
         print(f'  {label + ", like for like":34} book {med(v("book", key + "_ms")):.1f} ms, floor with its first '
-              f'window painted first {med(v("floor1", key + "_ms")):.1f} ms: {med(ratios):.2f} ({spread(ratios)})')
+              f'window painted first {med(v("floor_first", key + "_ms")):.1f} ms: {med(ratios):.2f} ({spread(ratios)})')
     print(f'  {"peak RSS at the title page (MB)":34} {med(v("book", "painted_VmHWM")) / 1024:8.1f} '
           f'{med(v("floor", "painted_VmHWM")) / 1024:8.1f} {med(v("bare", "painted_VmHWM")) / 1024:8.1f}'
           f'   book - bare {med(res["painted_hwm_bare"]):+.1f} MB ({spread(res["painted_hwm_bare"])})')
@@ -335,7 +335,7 @@ def goals(results, decodes):
     rows.append(('  title page painted, against bare', *cells, '(figure)'))
     cells, ok = both('built_floor', 'startup', 1.0, ratio_fmt)
     add('all windows ready <= 1.00 x floor', *cells, ok)
-    for goal, key in (('title page painted', 'painted_floor1'), ('all windows ready', 'built_floor1')):
+    for goal, key in (('title page painted', 'painted_floor_first'), ('all windows ready', 'built_floor_first')):
         cells, _ = both(key, 'startup', 0, ratio_fmt)
         rows.append((f'  {goal}, against the floor painting first', *cells, '(figure)'))
     cells, ok = both('painted_hwm_bare', 'startup', 12, mb_fmt)
