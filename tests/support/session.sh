@@ -57,10 +57,26 @@ start_wm() {
   "${command[@]}" >"$work/wm.log" 2>&1 &
   wm_pid=$!
   pids+=($wm_pid)
+  # Xfwm4 has the bus start xfconfd, which writes the settings into the run's configuration
+  # home; it is stopped before that is removed, or its writing races the removal.
+  [ "$1" != xfwm4 ] || before_cleanup+=("kill $wm_pid 2>/dev/null; stop_bus_service org.xfce.Xfconf")
   wait_for "$1 did not start" wm_running
   # Kwin turns its compositor on a moment after it has started, and tint2 restarts itself, as
   # a new window, when a compositor comes or goes: a panel starts once kwin has settled that.
   [ "$1" != kwin ] || wait_for "kwin's compositor did not settle" compositing_settled
+}
+# Stops the program that owns the name $1 on the session bus, if it is the run's own (it was
+# started with the run's configuration home), and waits until it has ended.
+stop_bus_service() {
+  local pid i
+  pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+          org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" 2>/dev/null |
+        awk '/uint32/ {print $2}')
+  [ -n "$pid" ] && tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
+    grep -qxF "XDG_CONFIG_HOME=$work/config" || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for ((i = 0; i < 50; i++)); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null || true
 }
 compositing_settled() {
   local get=(dbus-send --session --print-reply --dest=org.kde.KWin /Compositor
